@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# Redraws every picture in resources/ with ImageMagick (the "convert" command) and the
+# AR PL Mingti2L Big5 font.  The PNG files are committed, so the build never runs this.
+#
+#   resources/draw/make_pictures.sh            # writes the pictures into resources/
+#   resources/draw/make_pictures.sh OUTDIR     # writes them somewhere else
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")" && pwd)"
+out="${1:-$here/..}"
+mkdir -p "$out"
+IM="${IM:-convert}"
+FONT="${FONT:-/usr/share/fonts/truetype/arphic-bsmi00lp/bsmi00lp.ttf}"
+[ -r "$FONT" ] || { echo "font not found: $FONT" >&2; exit 1; }
+
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+# Same bytes on every run: no time stamps or comments in the files.
+clean=(-strip -define png:exclude-chunks=date,time)
+
+# round_gradient W H RADIUS TOP BOTTOM OUT: a rounded rectangle filled with a vertical gradient,
+# transparent outside the corners.
+round_gradient() {
+  local w=$1 h=$2 r=$3 top=$4 bottom=$5 res=$6
+  "$IM" -size "${w}x${h}" "gradient:${top}-${bottom}" \
+    \( -size "${w}x${h}" xc:none -fill white -draw "roundrectangle 0,0 $((w - 1)),$((h - 1)) $r,$r" \) \
+    -alpha off -compose CopyOpacity -composite "$res"
+}
+
+# ---------------------------------------------------------------------------------------------
+# The exit button: a wooden door, closed (normal look) and opened with a green arrow (hover).
+# The door panel is drawn once and reused, bent in perspective, for the open door.
+
+door_panel="$tmp/door_panel.png"          # 38x59, the face of the door
+"$IM" -size 59x38 'gradient:#c58a4c-#8f5626' -rotate -90 \
+  -fill none -stroke '#7a4620' -strokewidth 1 \
+  -draw "path 'M 6,0 C 7,15 5,30 7,58'" \
+  -draw "path 'M 13,0 C 12,20 14,38 12,58'" \
+  -draw "path 'M 21,0 C 22,18 20,40 22,58'" \
+  -draw "path 'M 29,0 C 28,14 30,36 28,58'" \
+  -draw "path 'M 34,0 C 35,22 33,44 35,58'" \
+  -stroke '#6a3a18' -fill '#a86d36' -draw "rectangle 5,32 32,53" \
+  -stroke '#d9a66a' -draw "line 6,53 32,53" -draw "line 32,33 32,53" \
+  -stroke '#5c3314' -fill '#f4e3c0' -draw "roundrectangle 3,6 34,25 2,2" \
+  -stroke none -font "$FONT" -pointsize 14 -fill '#4a230b' -gravity north \
+  -annotate +0+8 '離開' -annotate +0.4+8 '離開' -gravity northwest \
+  -stroke '#7a5a10' -fill '#f2cc4a' -draw "circle 32,30 34.5,30" \
+  -stroke none -fill '#fff4b0' -draw "point 31,29" \
+  -stroke '#4a2a10' -fill none -draw "rectangle 0,0 37,58" \
+  PNG32:"$door_panel"
+
+# Frame (outer 12..57 x 3..67) with the door panel inside at 16..53 x 7..65.
+door_frame=(-fill '#5b3517' -stroke '#3a1f0b' -strokewidth 1 -draw "rectangle 12,3 57,67"
+            -stroke '#7d4d25' -draw "line 13,4 56,4" -draw "line 13,4 13,66"
+            -stroke none -fill '#2d1809' -draw "rectangle 15,6 54,66")
+
+"$IM" -size 70x70 xc:none "${door_frame[@]}" \
+  "$door_panel" -geometry +16+7 -composite \
+  -fill '#00000040' -stroke none -draw "rectangle 16,64 53,65" \
+  "${clean[@]}" PNG32:"$out/exit_closed.png"
+
+# Opened inwards: the hinge stays at the left edge, the free edge moves away (narrower, shorter).
+open_panel="$tmp/open_panel.png"
+"$IM" "$door_panel" -background none -virtual-pixel transparent \
+  -define distort:viewport=70x70+0+0 \
+  -distort Perspective '0,0 16,7  0,58 16,65  37,0 31,13  37,58 31,59' \
+  -fill '#0000002a' -stroke none -draw "polygon 16,7 31,13 31,59 16,65" \
+  PNG32:"$open_panel"
+
+"$IM" -size 70x70 xc:none "${door_frame[@]}" \
+  \( -size 38x59 'gradient:#fff8d2-#d8f0ff' \) -geometry +16+7 -composite \
+  -fill '#8fd070' -stroke none -draw "rectangle 16,56 53,65" \
+  -fill '#6fb852' -draw "polygon 16,56 53,52 53,56" \
+  -fill '#ffffff' -draw "circle 45,18 49,18" \
+  "$open_panel" -composite \
+  -stroke '#0b5a1c' -strokewidth 1.5 -fill '#27b443' \
+  -draw "polygon 3,32 37,32 37,23 56,37 37,51 37,42 3,42" \
+  -stroke none -fill '#8ff0a0' -draw "polygon 5,33.5 38.5,33.5 38.5,26 41,28 41,35 5,35" \
+  "${clean[@]}" PNG32:"$out/exit_open.png"
+
+# ---------------------------------------------------------------------------------------------
+# The summary bar, 747x29: pale green ground, a dark brown strip across, the caption at the left
+# and a frame round the estimate box at x 98..155, y 8..21.
+
+"$IM" -size 747x29 'xc:rgb(212,255,212)' \
+  -fill '#4a2a14' -stroke '#2c170a' -strokewidth 1 -draw "roundrectangle 1,2 745,26 5,5" \
+  -stroke '#6e4424' -draw "line 5,3 741,3" \
+  -stroke '#3a200e' -draw "line 5,25 741,25" \
+  -stroke '#c9a160' -fill '#c9a160' -draw "rectangle 95,5 158,24" \
+  -stroke '#7a5a28' -fill '#ffffff' -draw "rectangle 97,7 156,22" \
+  -stroke none -font "$FONT" -pointsize 14 -fill '#fff0c8' \
+  -annotate +6+19.5 '預估投資金額' -annotate +6.4+19.5 '預估投資金額' \
+  "${clean[@]}" PNG24:"$out/summary_bar.png"
+
+# ---------------------------------------------------------------------------------------------
+# The save button, 93x29: a raised button with a small diskette and the words 儲存檔案.
+
+round_gradient 93 29 5 '#f4f8ff' '#aac2e0' "$tmp/save_base.png"
+"$IM" "$tmp/save_base.png" \
+  -fill none -stroke '#3d5f8a' -strokewidth 1 -draw "roundrectangle 0.5,0.5 92.5,28.5 5,5" \
+  -stroke '#ffffff' -draw "line 4,1.5 88,1.5" \
+  -stroke '#23406a' -fill '#3a6aa8' -draw "roundrectangle 5,6 21,22 1.5,1.5" \
+  -stroke none -fill '#eef2f8' -draw "rectangle 8,7 18,13" \
+  -fill '#9aa8bc' -draw "rectangle 14,8 16,12" \
+  -fill '#1e2f48' -draw "rectangle 9,17 17,22" \
+  -font "$FONT" -pointsize 14 -fill '#14243c' \
+  -annotate +26+19.5 '儲存檔案' -annotate +26.4+19.5 '儲存檔案' \
+  "${clean[@]}" PNG32:"$out/save_button.png"
+
+# ---------------------------------------------------------------------------------------------
+# The two buttons of the start window, 240x60, raised and pushed in.
+# start_button NAME TEXT TOP BOTTOM BORDER INK ICON-DRAWING...
+
+start_button() {
+  local name=$1 text=$2 top=$3 bottom=$4 border=$5 ink=$6
+  shift 6
+  local icon=("$@")
+  # Raised: light at the top, a white highlight inside the top edge, a shadow under it.
+  round_gradient 240 60 10 "$top" "$bottom" "$tmp/$name.png"
+  "$IM" -size 240x60 xc:none "$tmp/$name.png" -composite \
+    -fill none -stroke '#ffffffc0' -strokewidth 2 -draw "roundrectangle 3,3 236,56 8,8" \
+    -stroke "$border" -strokewidth 1.5 -draw "roundrectangle 0.75,0.75 239.25,59.25 10,10" \
+    \( -size 48x48 xc:none "${icon[@]}" \) -geometry +14+6 -composite \
+    -stroke none -font "$FONT" -pointsize 26 -fill "$ink" \
+    -annotate +78+40 "$text" -annotate +78.6+40 "$text" \
+    "${clean[@]}" PNG32:"$out/$name.png"
+  # Pushed in: the gradient turned round and darker, a shadow inside the top and left edges,
+  # and the picture and words moved 2 pixels down and to the right.
+  round_gradient 240 60 10 "$bottom" "$top" "$tmp/${name}_down.png"
+  "$IM" -size 240x60 xc:white -fill black -draw "roundrectangle 4,4 250,70 10,10" -blur 0x2 \
+    \( "$tmp/${name}_down.png" -alpha extract \) -compose Multiply -composite \
+    -evaluate multiply 0.5 "$tmp/${name}_shade.png"
+  "$IM" -size 240x60 xc:none "$tmp/${name}_down.png" -composite \
+    -fill '#00000018' -stroke none -draw "roundrectangle 0,0 239,59 10,10" \
+    \( -size 240x60 xc:black "$tmp/${name}_shade.png" -alpha off -compose CopyOpacity -composite \) \
+    -compose Over -composite \
+    -fill none -stroke "$border" -strokewidth 2 -draw "roundrectangle 1,1 238,58 10,10" \
+    \( -size 48x48 xc:none "${icon[@]}" \) -geometry +16+8 -composite \
+    -stroke none -font "$FONT" -pointsize 26 -fill "$ink" \
+    -annotate +80+42 "$text" -annotate +80.6+42 "$text" \
+    "${clean[@]}" PNG32:"$out/${name}_down.png"
+}
+
+# A clean sheet of paper with a green plus: a new analysis.
+new_icon=(-stroke '#5a6470' -strokewidth 1.5 -fill '#ffffff'
+          -draw "polygon 8,3 30,3 40,13 40,45 8,45"
+          -fill '#dfe4ea' -draw "polygon 30,3 30,13 40,13"
+          -stroke '#b8c0ca' -strokewidth 1 -draw "line 13,20 30,20" -draw "line 13,26 34,26"
+          -draw "line 13,32 24,32"
+          -stroke '#1f7a2e' -strokewidth 1.5 -fill '#2fb84a'
+          -draw "polygon 29,30 35,30 35,24 41,24 41,30 47,30 47,36 41,36 41,42 35,42 35,36 29,36")
+
+# A folder with a sheet coming out of it: a saved analysis.
+load_icon=(-stroke '#8a6212' -strokewidth 1.5 -fill '#e9b53c'
+           -draw "polygon 3,10 17,10 21,15 43,15 43,44 3,44"
+           -stroke '#5a6470' -fill '#ffffff' -draw "polygon 10,4 36,4 36,30 10,30"
+           -stroke '#b8c0ca' -strokewidth 1 -draw "line 14,11 32,11" -draw "line 14,17 32,17"
+           -draw "line 14,23 26,23"
+           -stroke '#8a6212' -strokewidth 1.5 -fill '#f7cf62'
+           -draw "polygon 3,44 8,22 47,22 43,44"
+           -stroke '#1c5aa0' -strokewidth 1.5 -fill '#3a8ee0'
+           -draw "polygon 36,46 36,36 31,36 40,27 49,36 44,36 44,46")
+
+start_button start_new '開新分析' '#f3fbe9' '#9fd37f' '#3f7a28' '#1f3b12' "${new_icon[@]}"
+start_button start_load '讀取舊檔' '#eaf4fd' '#93bde6' '#2f5f8f' '#112a45' "${load_icon[@]}"
+
+# ---------------------------------------------------------------------------------------------
+# Backgrounds of the consent dialog, stretched by the program: outer deep blue to teal, inner
+# darker so that white text stays readable.
+
+"$IM" -size 16x256 'gradient:#0e2c7a-#0f8088' "${clean[@]}" PNG24:"$out/consent_outer.png"
+"$IM" -size 16x256 'gradient:#07183c-#06383e' "${clean[@]}" PNG24:"$out/consent_inner.png"
+
+# ---------------------------------------------------------------------------------------------
+# Background of the start window, 273x410: pale and soft, a faint striped awning at the top,
+# a few faint coins and a counter line at the bottom.
+
+awning=()
+for ((i = 0; i < 273; i += 26)); do
+  awning+=(-fill '#f9d9cf' -draw "rectangle $i,0 $((i + 12)),26"
+           -draw "circle $((i + 6)),26 $((i + 6)),32.5"
+           -fill '#fffaf2' -draw "rectangle $((i + 13)),0 $((i + 25)),26"
+           -draw "circle $((i + 19)),26 $((i + 19)),32.5")
+done
+"$IM" -size 273x410 'gradient:#fffbf1-#eef8e8' -stroke none "${awning[@]}" \
+  -fill '#f3e2c4' -draw "rectangle 0,0 272,3" \
+  -fill '#f6ecd2' -stroke '#efe0bd' -strokewidth 2 \
+  -draw "circle 40,300 40,314" -draw "circle 232,120 232,131" -draw "circle 222,340 222,350" \
+  -draw "circle 30,150 30,158" \
+  -stroke none -fill '#e6f0dc' -draw "rectangle 0,380 272,409" \
+  -fill '#dce9cf' -draw "rectangle 0,380 272,382" \
+  "${clean[@]}" PNG24:"$out/start_window.png"
+
+echo "pictures written to $out"
