@@ -1,0 +1,14 @@
+#include "Pictures.h"
+
+namespace pictures {
+
+const QStringList& all() {
+    static const QStringList paths{
+        kExitClosed,  kExitOpen,      kSummaryBar,   kSaveButton,
+        kStartNew,    kStartNewDown,  kStartLoad,    kStartLoadDown,
+        kConsentOuter, kConsentInner, kStartWindow,
+    };
+    return paths;
+}
+
+}  // namespace pictures

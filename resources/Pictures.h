@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+// Where the pictures compiled into the program are found (Qt resource paths).
+namespace pictures {
+
+inline constexpr const char* kExitClosed = ":/pictures/exit_closed.png";     // 70x70
+inline constexpr const char* kExitOpen = ":/pictures/exit_open.png";         // 70x70, hover look
+inline constexpr const char* kSummaryBar = ":/pictures/summary_bar.png";     // 747x29
+inline constexpr const char* kSaveButton = ":/pictures/save_button.png";     // 93x29
+inline constexpr const char* kStartNew = ":/pictures/start_new.png";         // 240x60
+inline constexpr const char* kStartNewDown = ":/pictures/start_new_down.png";
+inline constexpr const char* kStartLoad = ":/pictures/start_load.png";       // 240x60
+inline constexpr const char* kStartLoadDown = ":/pictures/start_load_down.png";
+inline constexpr const char* kConsentOuter = ":/pictures/consent_outer.png"; // 16x256, stretched
+inline constexpr const char* kConsentInner = ":/pictures/consent_inner.png"; // 16x256, stretched
+inline constexpr const char* kStartWindow = ":/pictures/start_window.png";   // 273x410
+
+// Every path above, in that order.
+const QStringList& all();
+
+}  // namespace pictures
