@@ -1,0 +1,111 @@
+#include "TextFile.h"
+
+#include "Fixtures.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TextFileTest : public ::testing::Test {
+protected:
+    QString file(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(TextFileTest, MissingFileAndFolderAreNotFiles)
+{
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_FALSE(fileExists(file(QStringLiteral("成本_資料"))));
+    EXPECT_FALSE(readAllBytes(file(QStringLiteral("成本_資料"))).has_value());
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("子")));
+    EXPECT_FALSE(fileExists(file(QStringLiteral("子"))));
+    EXPECT_FALSE(readAllBytes(file(QStringLiteral("子"))).has_value());
+}
+
+TEST_F(TextFileTest, AppendCreatesThenExtendsAndWriteTruncates)
+{
+    const QString path = file(QStringLiteral("成本_資料"));
+    ASSERT_TRUE(appendBytes(path, "\"a\"\r\n"));
+    ASSERT_TRUE(appendBytes(path, "\"b\"\r\n"));
+    EXPECT_TRUE(fileExists(path));
+    EXPECT_EQ(readAllBytes(path), QByteArray("\"a\"\r\n\"b\"\r\n"));
+
+    ASSERT_TRUE(writeBytes(path, "x"));
+    EXPECT_EQ(readAllBytes(path), QByteArray("x"));
+    ASSERT_TRUE(writeBytes(path, QByteArray()));
+    EXPECT_EQ(readAllBytes(path), QByteArray());
+    EXPECT_TRUE(fileExists(path));
+}
+
+TEST_F(TextFileTest, WritesFailInAMissingFolder)
+{
+    const QString path = file(QStringLiteral("無此資料夾/檔"));
+    EXPECT_FALSE(appendBytes(path, "a"));
+    EXPECT_FALSE(writeBytes(path, "a"));
+    EXPECT_FALSE(fileExists(path));
+}
+
+TEST_F(TextFileTest, UnreadableFileReadsAsNothing)
+{
+    const QString path = file(QStringLiteral("鎖"));
+    ASSERT_TRUE(writeBytes(path, "secret"));
+    const UnreadableFile locked(dir.path(), path);
+    EXPECT_TRUE(fileExists(path));
+    EXPECT_FALSE(readAllBytes(path).has_value());
+}
+
+TEST_F(TextFileTest, ReplaceAtomicallySwapsInTheNewBytesAndLeavesNoTemporary)
+{
+    const QString path = file(QStringLiteral("成本_資料"));
+    const QString temp = file(QStringLiteral("成本資料"));
+    ASSERT_TRUE(writeBytes(path, "old\r\n"));
+    ASSERT_TRUE(writeBytes(temp, "stale temporary content that is longer"));
+
+    ASSERT_TRUE(replaceAtomically(path, temp, "new\r\n"));
+    EXPECT_EQ(readAllBytes(path), QByteArray("new\r\n"));
+    EXPECT_FALSE(fileExists(temp));
+
+    // The file need not exist before.
+    const QString fresh = file(QStringLiteral("新"));
+    ASSERT_TRUE(replaceAtomically(fresh, temp, "n"));
+    EXPECT_EQ(readAllBytes(fresh), QByteArray("n"));
+}
+
+TEST_F(TextFileTest, FailedReplaceLeavesTheOriginalUntouched)
+{
+    const QString path = file(QStringLiteral("成本_資料"));
+    ASSERT_TRUE(writeBytes(path, "old\r\n"));
+
+    struct Case {
+        const char* what;
+        QString temp;
+    };
+    const Case cases[] = {
+        {"temporary in a missing folder", file(QStringLiteral("無此資料夾/成本資料"))},
+        {"temporary is the file itself", path},
+        {"temporary is a folder", file(QStringLiteral("資料夾"))},
+    };
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("資料夾")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(replaceAtomically(path, c.temp, "new\r\n"));
+        EXPECT_EQ(readAllBytes(path), QByteArray("old\r\n"));
+    }
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral("資料夾"))).isDir());
+}
+
+TEST_F(TextFileTest, FailedRenameRemovesTheTemporary)
+{
+    // The target is a non-empty folder, so the rename cannot replace it.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("目標/內")));
+    const QString temp = file(QStringLiteral("成本資料"));
+    EXPECT_FALSE(replaceAtomically(file(QStringLiteral("目標")), temp, "new"));
+    EXPECT_FALSE(fileExists(temp));
+    EXPECT_TRUE(QFileInfo(file(QStringLiteral("目標/內"))).isDir());
+}
+
+} // namespace
