@@ -1,0 +1,142 @@
+#include "FrameLayout.h"
+
+#include "Numbers.h"
+#include "Shell.h"
+
+#include <QColor>
+
+namespace {
+const QColor kOuterBorder(0, 48, 166);
+const QColor kInnerBorder(128, 128, 255);
+
+void drawDoubleBorder(PictureBox* panel)
+{
+    const float w = panel->width();
+    const float h = panel->height();
+    panel->clearDrawing();
+    panel->drawBox(0, 0, w - 15, h - 15, kOuterBorder);
+    panel->drawBox(15, 15, w - 30, h - 30, kInnerBorder);
+}
+
+float bottomOf(const Control* frame, const Control* panel)
+{
+    return frame->top() + panel->top() + panel->height();
+}
+}  // namespace
+
+FrameLayout::FrameLayout(Shell& shell) : s_(shell)
+{
+    s_.外框排列 = [this] { 外框排列(); };
+    s_.外框重繪 = [this] { 外框重繪(); };
+    s_.基本框排列位置 = [this] { 基本框排列位置(); };
+    s_.總計框排列位置 = [this] { 總計框排列位置(); };
+}
+
+void FrameLayout::外框排列()
+{
+    PictureBox* 設備類 = s_.設備類;
+    PictureBox* 增加材料框 = s_.增加材料框;
+    PictureBox* 材料類 = s_.材料類;
+    PictureBox* 總計框 = s_.總計框;
+    PictureBox* 基本開銷 = s_.基本開銷;
+
+    if (增加材料框->visible()) {
+        增加材料框->setTop(設備類->top() + 設備類->height() + 240);
+        增加材料框->setLeft(設備類->left());
+        基本開銷->bringToFront();
+        總計框->setTop(材料類->height() + 增加材料框->top() + 材料類->top() + 120);
+        總計框->setLeft(材料類->left() + 增加材料框->left() + 120);
+        總計框->bringToFront();
+    } else {
+        總計框->setTop(設備類->top() + 設備類->height() + 240);
+        總計框->setLeft(設備類->left() + 120);
+        總計框->bringToFront();
+        if (設備類->top() + 設備類->height() < 基本開銷->height())
+            總計框->setTop(基本開銷->top() + 基本開銷->height() + 120);
+    }
+
+    if (設備類->top() + 設備類->height() > s_.增加設備框->height())
+        s_.增加設備框->setHeight(設備類->height() + 設備類->top() + 240);
+    if (材料類->top() + 材料類->height() > 增加材料框->height())
+        增加材料框->setHeight(材料類->height() + 材料類->top() + 240);
+    fitWorkArea();
+    基本框排列位置();
+}
+
+// Grows the work area to hold the summary bar, then shows and ranges the scroll bar when the
+// work area is taller than the window.
+void FrameLayout::fitWorkArea()
+{
+    PictureBox* 限制範圍 = s_.限制範圍;
+    ScrollBar* 上下調整 = s_.上下調整;
+    const float needed = s_.總計框->height() + s_.總計框->top() + 240;
+    if (needed > 限制範圍->height()) 限制範圍->setHeight(needed);
+
+    const float windowHeight = s_.模擬分析->heightTwips();
+    if (限制範圍->height() > windowHeight) {
+        上下調整->setLeft(s_.模擬分析->widthTwips() - 上下調整->width());
+        上下調整->setHeight(windowHeight);
+        上下調整->show();
+        上下調整->bringToFront();
+        限制範圍->move(120, 0);
+        const int g = toInt16HalfEven(限制範圍->height() - windowHeight);
+        int maximum = 0;
+        if (g >= 1) maximum = toInt16HalfEven(double(toInt16HalfEven(double(g) + 20)) / 120.0);
+        // A maximum below the position moves the position, which runs the bar's Change.
+        上下調整->setMax(maximum);
+        if (parseLenient(上下調整->tag()) != 0)
+            限制範圍->setTop(float(-120 * toInt16HalfEven(上下調整->value())));
+    } else {
+        上下調整->hide();
+    }
+}
+
+void FrameLayout::外框重繪()
+{
+    if (s_.基本開銷->visible()) drawDoubleBorder(s_.基本開銷);
+    drawDoubleBorder(s_.設備類);
+    if (s_.增加材料框->visible()) drawDoubleBorder(s_.材料類);
+}
+
+void FrameLayout::基本框排列位置()
+{
+    PictureBox* 基本開銷 = s_.基本開銷;
+    PictureBox* 增加設備框 = s_.增加設備框;
+    PictureBox* 設備類 = s_.設備類;
+    PictureBox* 增加材料框 = s_.增加材料框;
+    PictureBox* 材料類 = s_.材料類;
+
+    基本開銷->bringToFront();
+    基本開銷->setTop(增加設備框->top() + 設備類->top());
+    if (!增加材料框->visible() && 增加設備框->visible()) {
+        基本開銷->setLeft(增加設備框->left() + 設備類->left() + 設備類->width() + 120);
+    } else if (增加材料框->visible() && 增加設備框->visible()) {
+        const int materialsEdge = toInt16HalfEven(增加材料框->left() + 材料類->left() + 材料類->width() + 120);
+        const int equipmentEdge = toInt16HalfEven(增加設備框->left() + 設備類->left() + 設備類->width() + 120);
+        基本開銷->setLeft(float(materialsEdge > equipmentEdge ? materialsEdge : equipmentEdge));
+        for (PictureBox* addWindow : {s_.增加材料窗, s_.增加商品窗}) {
+            const float edge = 增加材料框->left() + addWindow->left() + addWindow->width() + 120;
+            if (addWindow->visible() && edge > 基本開銷->left()) 基本開銷->setLeft(edge);
+        }
+    }
+    總計框排列位置();
+}
+
+void FrameLayout::總計框排列位置()
+{
+    PictureBox* 總計框 = s_.總計框;
+    const float equipmentBottom = bottomOf(s_.增加設備框, s_.設備類);
+    const float materialsBottom = bottomOf(s_.增加材料框, s_.材料類);
+    const float basicBottom = s_.基本開銷->top() + s_.基本開銷->height();
+
+    if (!s_.增加材料框->visible() && s_.增加設備框->visible() && s_.基本開銷->visible()) {
+        總計框->setTop(basicBottom >= equipmentBottom + 120 ? basicBottom + 120 : equipmentBottom + 120);
+    } else if (s_.增加材料框->visible()) {
+        總計框->setTop(materialsBottom + 120);
+        if (總計框->top() + 120 < basicBottom) 總計框->setTop(basicBottom + 120);
+    } else {
+        return;
+    }
+    // The bar can end below what the work area was grown to; keep it within scrolling reach.
+    if (總計框->height() + 總計框->top() + 240 > s_.限制範圍->height()) fitWorkArea();
+}

@@ -1,0 +1,159 @@
+#include "InvestmentSummary.h"
+
+#include "Fonts.h"
+#include "Numbers.h"
+#include "Pictures.h"
+#include "Shell.h"
+#include "SummaryMath.h"
+#include "TextFilters.h"
+
+#include <QTimer>
+#include <cmath>
+
+namespace {
+const QColor kBarGreen(212, 255, 212);
+}
+
+InvestmentSummary::InvestmentSummary(Shell& shell)
+    : 總計框(new PictureBox(shell.限制範圍)), 預估金額(new TextBox(總計框)), 成本總計(總計框), 回收期限(總計框),
+      儲存此格式(new Image(總計框)), s_(shell)
+{
+    build();
+    s_.總計框 = 總計框;
+    s_.總結合計 = &總結合計;
+    總結合計.onTimer = [this] { runTotals(); };
+}
+
+void InvestmentSummary::build()
+{
+    總計框->place(0, 0, 11200, 435);
+    總計框->setBackColor(kBarGreen);
+    總計框->setPicture(QPixmap(pictures::kSummaryBar));
+    總計框->hide();
+
+    預估金額->place(1475, 130, 855, 195);
+    預估金額->setTextValue(QStringLiteral("0"));
+    預估金額->setForeColor(Qt::white);
+    預估金額->setBackColor(QColor(128, 0, 0));
+    預估金額->setBorder(false);
+    預估金額->setCharFilter(isDigitChar);
+    預估金額->show();
+    預估金額->onKeyPress = [](int& key) {
+        const bool control = key == 13 || key == 8 || key == 9 || key == 27;
+        if (!control && !(key >= '0' && key <= '9')) key = 0;
+    };
+    預估金額->onGotFocus = [this] { QTimer::singleShot(0, 預估金額, [this] { 預估金額->selectAll(); }); };
+    預估金額->onChange = [this] { onEstimateChange(); };
+
+    struct LabelDesign {
+        float left;
+        QString caption;
+        QColor color;
+        bool bold;
+    };
+    const LabelDesign labels[] = {
+        {2520, QStringLiteral("共計投資金額：0"), QColor(128, 255, 128), true},
+        {4320, QStringLiteral("回本期限"), QColor(255, 255, 128), true},
+        {6840, QStringLiteral("每月需收入：0"), QColor(128, 255, 255), false},
+        {8400, QStringLiteral("每天需收入：0"), QColor(128, 255, 255), false},
+    };
+    for (int i = 0; i < 4; ++i) {
+        Label* l = 成本總計.load(i);
+        l->setFontFace(QStringLiteral("新細明體"), 9.75, labels[i].bold);
+        l->setForeColor(labels[i].color);
+        l->setTransparent(true);
+        l->setAutoSize(true);
+        l->move(labels[i].left, 120);
+        l->setCaption(labels[i].caption);
+        l->show();
+    }
+    成本總計(0)->setTag(QStringLiteral("0"));
+
+    const QStringList years = [] {
+        QStringList l{QStringLiteral("關閉")};
+        for (int y = 1; y <= 10; ++y) l << QString::number(y) + QStringLiteral("年");
+        return l;
+    }();
+    const QStringList months = [] {
+        QStringList l{QStringLiteral("關閉")};
+        for (int m = 1; m <= 12; ++m) l << QString::number(m) + QStringLiteral("月");
+        return l;
+    }();
+    for (int i = 0; i < 2; ++i) {
+        ComboBox* c = 回收期限.load(i);
+        c->place(i == 0 ? 5220 : 5940, 60, 735, 300);
+        c->setBackColor(QColor(255, 255, 192));
+        c->setCharFilter(isDataTextChar);
+        c->addItems(i == 0 ? years : months);
+        c->setTextValue(i == 0 ? QStringLiteral("年") : QStringLiteral("月"));
+        c->show();
+    }
+    回收期限.onClick = [this](int) { 總結合計.switchOn(); };
+
+    儲存此格式->setStretch(true);
+    儲存此格式->place(9840, 0, 1395, 435);
+    儲存此格式->setPicture(QPixmap(pictures::kSaveButton));
+    儲存此格式->show();
+}
+
+void InvestmentSummary::onEstimateChange()
+{
+    PictureBox* 基本開銷 = s_.基本開銷;
+    if (!基本開銷 || 基本開銷->visible()) return;
+    基本開銷->setTop(720);
+    基本開銷->setLeft(240);
+    基本開銷->show();
+    Shell::call(s_.外框重繪);
+}
+
+double InvestmentSummary::published(ControlArray<Label>* labels, int index) const
+{
+    if (!labels) return 0;
+    const Label* l = labels->at(index);
+    return l ? parseLenient(l->tag()) : 0;
+}
+
+void InvestmentSummary::runTotals()
+{
+    Label* total = 成本總計(0);
+    Label* monthly = 成本總計(2);
+    Label* daily = 成本總計(3);
+    // Every run starts from a cleared monthly income, so a step that fails never leaves the daily
+    // income computed from an earlier run.
+    monthly->setCaption(QStringLiteral("每月需收入 0"));
+    monthly->setTag(QString());
+    daily->setCaption(QStringLiteral("每天需收入 0"));
+
+    const auto showTotal = [total](double sum) {
+        if (!std::isfinite(sum)) return;
+        total->setCaption(QStringLiteral("共計投資金額 ") + plainText(sum));
+        total->setTag(plainText(sum));
+    };
+    const double equipment = published(s_.總結說明, 10);
+    const double basic = published(s_.基本共計, 0);
+    showTotal(equipment + basic);
+    if (s_.增加材料框 && s_.增加材料框->visible()) showTotal(equipment + published(s_.總結說明, 24) + basic);
+
+    成本總計(1)->setLeft(total->left() + total->width() + 240);
+    回收期限(0)->setLeft(成本總計(1)->left() + 成本總計(1)->width() + 60);
+    回收期限(1)->setLeft(回收期限(0)->left() + 回收期限(0)->width() + 60);
+    monthly->setLeft(回收期限(1)->left() + 回收期限(1)->width() + 120);
+
+    const int months = paybackMonths(回收期限(0)->textValue(), 回收期限(1)->textValue());
+    if (const auto income = monthlyIncome(parseLenient(total->tag()), months)) {
+        monthly->setCaption(QStringLiteral("每月需收入 ") + QString::number(income->wholePart()));
+        monthly->setTag(income->text());
+    }
+    daily->setLeft(monthly->left() + monthly->width() + 120);
+
+    const double monthlyValue = parseLenient(monthly->tag());
+    if (monthlyValue != 0) {
+        if (const auto perMonth = Money::fromDouble(monthlyValue))
+            if (const auto perDay = dailyIncome(*perMonth))
+                daily->setCaption(QStringLiteral("每天需收入 ") + QString::number(perDay->wholePart()));
+    }
+
+    儲存此格式->setLeft(daily->left() + daily->width() + 120);
+    總計框->setWidth(儲存此格式->left() + 儲存此格式->width());
+    總結合計.switchOff();
+}

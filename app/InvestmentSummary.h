@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ControlArray.h"
+#include "Controls.h"
+#include "Timer.h"
+
+struct Shell;
+
+// The summary bar: the user's estimate, the payback period, and the total investment with the
+// monthly and daily income needed to earn it back, computed by the timer 總結合計 from the totals
+// the other frames publish.
+class InvestmentSummary {
+public:
+    explicit InvestmentSummary(Shell& shell);
+
+    PictureBox* 總計框;
+    TextBox* 預估金額;
+    ControlArray<Label> 成本總計;
+    ControlArray<ComboBox> 回收期限;
+    Image* 儲存此格式;
+    OneShotTimer 總結合計;
+
+private:
+    void build();
+    void runTotals();
+    void onEstimateChange();
+    double published(ControlArray<Label>* labels, int index) const;
+
+    Shell& s_;
+};

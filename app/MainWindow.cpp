@@ -1,0 +1,204 @@
+#include "MainWindow.h"
+
+#include "BasicExpenses.h"
+#include "ConsentDialog.h"
+#include "Equipment.h"
+#include "FrameLayout.h"
+#include "InvestmentSummary.h"
+#include "Materials.h"
+#include "Numbers.h"
+#include "Pictures.h"
+#include "SiteAddresses.h"
+#include "StartWindow.h"
+#include "TextFile.h"
+#include "UsageStatement.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+const QColor kWorkAreaGreen(212, 255, 212);
+}
+
+MainWindow::MainWindow(const QString& folder, const Services& services) : 模擬分析(new Form)
+{
+    shell.folder = folder;
+    shell.services = services;
+    shell.模擬分析 = 模擬分析;
+    shell.圖庫 = &圖庫;
+    模擬分析->setWindowTitle(QStringLiteral("開店成本分析"));
+    模擬分析->setBackColor(kWorkAreaGreen);
+    模擬分析->resize(800, 600);  // the design's client area, 12000 x 9000 twips
+    模擬分析->onClose = [this] { Shell::call(shell.services.endProgram); };
+    showWindow = [this] { showMaximized(); };
+
+    buildWorkArea();
+    layout = std::make_unique<FrameLayout>(shell);
+    shell.銀幕調整 = [this] { 銀幕調整(); };
+    equipment = std::make_unique<Equipment>(shell);
+    materials = std::make_unique<Materials>(shell);
+    basic = std::make_unique<BasicExpenses>(shell);
+    summary = std::make_unique<InvestmentSummary>(shell);
+    start = std::make_unique<StartWindow>(shell);
+    buildWebLinks();
+    離開->bringToFront();
+}
+
+MainWindow::~MainWindow()
+{
+    consent.reset();
+    // The widgets go first: their handlers reach into the subsystems.
+    delete 模擬分析;
+}
+
+void MainWindow::buildWorkArea()
+{
+    圖庫.addFile(QStringLiteral("離開圖(0)"), pictures::kExitClosed);
+    圖庫.addFile(QStringLiteral("離開圖(1)"), pictures::kExitOpen);
+
+    限制範圍 = new PictureBox(模擬分析);
+    限制範圍->place(120, 0, 11895, 6735);
+    限制範圍->setBackColor(kWorkAreaGreen);
+    限制範圍->show();
+    shell.限制範圍 = 限制範圍;
+
+    上下調整 = new ScrollBar(Qt::Vertical, 模擬分析);
+    上下調整->place(11760, 0, 255, 4695);
+    上下調整->setTag(QStringLiteral("0"));
+    上下調整->hide();
+    上下調整->onChange = [this] {
+        限制範圍->setTop(float(-120 * toInt16HalfEven(上下調整->value())));
+        上下調整->setTag(QString::number(上下調整->value()));
+    };
+    shell.上下調整 = 上下調整;
+
+    離開 = new Image(限制範圍);
+    離開->place(10800, 0, 1050, 1050);
+    離開->setStretch(true);
+    離開->setPicture(圖庫.get(QStringLiteral("離開圖(0)")));
+    離開->setTag(QStringLiteral("0"));
+    離開->setToolTip(QStringLiteral("離開"));
+    離開->show();
+    shell.離開 = 離開;
+    離開->onMouseMove = [this](const MouseArgs&) {
+        if (parseLenient(離開->tag()) == 0) {
+            離開->setPicture(圖庫.get(QStringLiteral("離開圖(1)")));
+            離開->setTag(QStringLiteral("1"));
+        }
+    };
+    限制範圍->onMouseMove = [this](const MouseArgs&) {
+        if (parseLenient(離開->tag()) == 1) {
+            離開->setPicture(圖庫.get(QStringLiteral("離開圖(0)")));
+            離開->setTag(QStringLiteral("0"));
+        }
+    };
+    離開->onMouseDown = [this](const MouseArgs&) {
+        if (parseLenient(離開->tag()) == 1) {
+            離開->setPicture(圖庫.get(QStringLiteral("離開圖(0)")));
+            離開->setTag(QStringLiteral("0"));
+        }
+    };
+    離開->onMouseUp = [this](const MouseArgs&) { Shell::call(shell.services.endProgram); };
+}
+
+void MainWindow::buildWebLinks()
+{
+    PictureBox* window = start->存取檔案窗(0);
+    Label2.setParent(window);
+    網址選擇.setParent(window);
+    Shape3.setParent(window);
+
+    for (auto [index, left, top, colour] :
+         {std::tuple{4, 360.f, 3900.f, QColor(128, 128, 128)}, std::tuple{3, 370.f, 3910.f, QColor(255, 255, 255)}}) {
+        Shape* outline = Shape3.load(index);
+        outline->setKind(Shape::RoundedRectangle);
+        outline->setBorderColor(colour);
+        outline->place(left, top, 3360, 1455);
+        outline->show();
+    }
+
+    Label* heading = Label2.load(2);
+    heading->setAutoSize(true);
+    heading->move(600, 3840);
+    heading->setTransparent(true);
+    heading->setCaption(QStringLiteral(" ( 開啟官方網站 ) "));
+    heading->show();
+
+    const struct {
+        float left, top, width;
+        QString caption;
+    } options[] = {
+        {600, 4080, 2775, 主網站位址},
+        {600, 4440, 1695, QStringLiteral("繁體中文網")},
+        {600, 4800, 1815, QStringLiteral("簡體中文網")},
+        {2280, 4440, 1215, QStringLiteral("留言板")},
+    };
+    for (int i = 0; i < 4; ++i) {
+        OptionButton* o = 網址選擇.load(i);
+        o->place(options[i].left, options[i].top, options[i].width, 255);
+        o->setCaption(options[i].caption);
+        o->setFontFace(QStringLiteral("新細明體"), 12, i == 0);
+        o->setForeColor(QColor(0, 0, 128));
+        o->setBackColor(QColor(186, 210, 234));
+        o->show();
+    }
+    網址選擇.onClick = [this](int) { Command1->setEnabled(true); };
+
+    Command1 = new CommandButton(window);
+    Command1->place(2520, 4755, 975, 495);
+    Command1->setCaption(QStringLiteral("開啟網頁"));
+    Command1->setEnabled(false);
+    Command1->show();
+    Command1->onClick = [this] { openSelectedLink(); };
+}
+
+void MainWindow::openSelectedLink()
+{
+    const auto withPath = [](const QString& site, const QString& path) {
+        QUrl url(site);
+        url.setPath(path);
+        return url;
+    };
+    const QUrl targets[] = {
+        withPath(主網站位址, QStringLiteral("/")),
+        withPath(副網站位址, QStringLiteral("/")),
+        withPath(主網站位址, QStringLiteral("/GB.htm")),
+        withPath(主網站位址, QStringLiteral("/TXT.htm")),
+    };
+    for (int i = 0; i < 4; ++i)
+        if (網址選擇(i)->value() && shell.services.browser) shell.services.browser->open(targets[i]);
+}
+
+void MainWindow::銀幕調整()
+{
+    限制範圍->setHeight(模擬分析->heightTwips());
+    限制範圍->setWidth(模擬分析->widthTwips());
+}
+
+void MainWindow::load()
+{
+    const bool agreed = fileExists(QDir(shell.folder).filePath(usage::kMarkerFile));
+    if (!agreed) {
+        模擬分析->hide();
+        consent = std::make_unique<ConsentDialog>(shell);
+        consent->onAccepted = [this] {
+            showWindow();
+            // The dialog is discarded once its handler has returned.
+            QTimer::singleShot(0, 模擬分析, [this] { consent.reset(); });
+        };
+        consent->load();
+        consent->showCentred();
+    }
+    start->存取檔案窗(0)->setTop(360);
+    start->存取檔案窗(0)->setLeft(360);
+    if (agreed) showWindow();
+}
+
+void MainWindow::showMaximized()
+{
+    // Without a window manager "maximized" alone does not fill the screen.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) 模擬分析->setGeometry(screen->availableGeometry());
+    模擬分析->showMaximized();
+}

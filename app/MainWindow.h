@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ControlArray.h"
+#include "Controls.h"
+#include "PictureStore.h"
+#include "Shell.h"
+
+#include <functional>
+#include <memory>
+
+class BasicExpenses;
+class ConsentDialog;
+class Equipment;
+class FrameLayout;
+class InvestmentSummary;
+class Materials;
+class StartWindow;
+
+// The main window 模擬分析: its work area, scroll bar and exit, the web links of the start
+// window, and the assembly of every subsystem's frames.
+class MainWindow {
+public:
+    MainWindow(const QString& folder, const Services& services);
+    ~MainWindow();
+
+    // The window's Load: the consent dialog on the first start, then the start window.
+    void load();
+    void 銀幕調整();
+
+    // How the window is shown when Load is over (maximized); tests give it a fixed size.
+    std::function<void()> showWindow;
+
+    Shell shell;
+    PictureStore 圖庫;
+    Form* 模擬分析;
+    PictureBox* 限制範圍;
+    ScrollBar* 上下調整;
+    Image* 離開;
+    ControlArray<Label> Label2;
+    ControlArray<OptionButton> 網址選擇;
+    CommandButton* Command1 = nullptr;
+    ControlArray<Shape> Shape3;
+
+    std::unique_ptr<FrameLayout> layout;
+    std::unique_ptr<InvestmentSummary> summary;
+    std::unique_ptr<BasicExpenses> basic;
+    std::unique_ptr<Equipment> equipment;
+    std::unique_ptr<Materials> materials;
+    std::unique_ptr<StartWindow> start;
+    std::unique_ptr<ConsentDialog> consent;
+
+private:
+    void buildWorkArea();
+    void buildWebLinks();
+    void openSelectedLink();
+    void showMaximized();
+};

@@ -1,0 +1,172 @@
+#include "Control.h"
+
+#include "Twips.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+
+MouseArgs mouseArgsOf(const QPointF& pos, int buttons)
+{
+    return MouseArgs{buttons, pixelsToTwips(pos.x()), pixelsToTwips(pos.y())};
+}
+
+// One filter per control turns Qt's events into the control's handlers.
+class ControlEvents : public QObject {
+public:
+    explicit ControlEvents(Control* control) : QObject(control->widget()), control_(control) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        Control& c = *control_;
+        switch (event->type()) {
+        case QEvent::MouseMove: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (c.onMouseMove) c.onMouseMove(argsFor(watched, e));
+            break;
+        }
+        case QEvent::MouseButtonPress: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            c.pressedInside_ = true;
+            if (c.onMouseDown) c.onMouseDown(argsFor(watched, e, e->button()));
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            const bool wasPressed = c.pressedInside_;
+            c.pressedInside_ = false;
+            if (c.onMouseUp) c.onMouseUp(argsFor(watched, e, e->button()));
+            if (c.clickOnRelease_ && wasPressed && e->button() == Qt::LeftButton
+                && c.widget()->rect().contains(c.widget()->mapFromGlobal(e->globalPosition()).toPoint()))
+                c.raiseClick();
+            break;
+        }
+        case QEvent::MouseButtonDblClick:
+            if (c.onDblClick && watched == c.widget()) c.onDblClick();
+            break;
+        case QEvent::FocusIn:
+            if (c.onGotFocus && watched == c.widget()) c.onGotFocus();
+            break;
+        case QEvent::KeyPress: {
+            if (!c.onKeyPress) break;
+            auto* e = static_cast<QKeyEvent*>(event);
+            int key = keyCode(e);
+            if (key < 0) break;
+            c.onKeyPress(key);
+            if (key == 0) return true;
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    MouseArgs argsFor(QObject* watched, QMouseEvent* e, int button = -1) const
+    {
+        QPointF pos = e->position();
+        if (watched != control_->widget())
+            pos = control_->widget()->mapFromGlobal(e->globalPosition());
+        return mouseArgsOf(pos, button < 0 ? int(e->buttons()) : button);
+    }
+
+    static int keyCode(QKeyEvent* e)
+    {
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab: return 9;
+        case Qt::Key_Escape: return 27;
+        default: break;
+        }
+        if (e->modifiers() & Qt::ControlModifier) {
+            if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) return e->key() - Qt::Key_A + 1;
+            return -1;
+        }
+        const QString text = e->text();
+        if (text.isEmpty()) return -1;
+        return text.at(0).unicode();
+    }
+
+    Control* control_;
+};
+
+Control::Control(QWidget* self) : self_(self)
+{
+    self_->setAttribute(Qt::WA_NoMousePropagation);
+    self_->setMouseTracking(true);
+    self_->installEventFilter(new ControlEvents(this));
+}
+
+Control::~Control() = default;
+
+void Control::setLeft(float v) { left_ = v; applyGeometry(); }
+void Control::setTop(float v) { top_ = v; applyGeometry(); }
+void Control::setWidth(float v) { width_ = v; applyGeometry(); }
+void Control::setHeight(float v) { height_ = v; applyGeometry(); }
+void Control::move(float left, float top) { left_ = left; top_ = top; applyGeometry(); }
+void Control::place(float left, float top, float width, float height)
+{
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    applyGeometry();
+}
+
+void Control::applyGeometry()
+{
+    self_->setGeometry(twipsToPixels(left_), twipsToPixels(top_), std::max(0, twipsToPixels(width_)),
+                       std::max(0, twipsToPixels(height_)));
+}
+
+void Control::setBackColor(const QColor& c) { backColor_ = c; applyColors(); }
+void Control::setForeColor(const QColor& c) { foreColor_ = c; applyColors(); }
+void Control::setTransparent(bool on) { transparent_ = on; applyColors(); }
+
+void Control::applyColors()
+{
+    QPalette pal = self_->palette();
+    if (foreColor_.isValid()) {
+        pal.setColor(QPalette::WindowText, foreColor_);
+        pal.setColor(QPalette::Text, foreColor_);
+        pal.setColor(QPalette::ButtonText, foreColor_);
+    }
+    if (backColor_.isValid() && !transparent_) {
+        // Only the roles this kind paints with: children inherit the palette, and a container's
+        // colour must not become its buttons' colour.
+        pal.setColor(QPalette::Window, backColor_);
+        if (self_->inherits("QLineEdit") || self_->inherits("QAbstractItemView") || self_->inherits("QComboBox"))
+            pal.setColor(QPalette::Base, backColor_);
+        if (self_->inherits("QAbstractButton") || self_->inherits("QComboBox")) pal.setColor(QPalette::Button, backColor_);
+    }
+    self_->setPalette(pal);
+    self_->setAutoFillBackground(backColor_.isValid() && !transparent_);
+}
+
+void Control::setFontFace(const QString& family, double points, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    self_->setFont(f);
+}
+
+void Control::copyLookFrom(const Control& other)
+{
+    width_ = other.width_;
+    height_ = other.height_;
+    left_ = other.left_;
+    top_ = other.top_;
+    backColor_ = other.backColor_;
+    foreColor_ = other.foreColor_;
+    transparent_ = other.transparent_;
+    self_->setFont(other.self_->font());
+    self_->setToolTip(other.self_->toolTip());
+    applyColors();
+    applyGeometry();
+}

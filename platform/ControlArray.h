@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QWidget>
+#include <functional>
+#include <map>
+
+// A control array: elements by index, created at run time. Loading an index that exists returns
+// the existing element. The template element (index 2300) gives new elements their kind, size,
+// colours and Left; it is never shown. Handlers receive the element's index.
+template <class T>
+class ControlArray {
+public:
+    static constexpr int kTemplateIndex = 2300;
+
+    explicit ControlArray(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+    QWidget* parent() const { return parent_; }
+
+    // The element, or nullptr when it has not been created.
+    T* at(int i) const
+    {
+        auto it = elements_.find(i);
+        return it == elements_.end() ? nullptr : it->second;
+    }
+    T* operator()(int i) const { return at(i); }
+    bool exists(int i) const { return elements_.count(i) != 0; }
+
+    // Creates element i (hidden, with the template's look) or returns the existing one.
+    T* load(int i, QWidget* parent = nullptr)
+    {
+        if (T* e = at(i)) return e;
+        T* e = new T(parent ? parent : parent_);
+        e->hide();
+        if (T* templ = at(kTemplateIndex)) e->copyLookFrom(*templ);
+        wire(e, i);
+        elements_[i] = e;
+        return e;
+    }
+
+    // Creates the template element; it stays hidden.
+    T* loadTemplate() { return load(kTemplateIndex); }
+
+    // Adds a control made at design time as element i.
+    T* adopt(int i, T* e)
+    {
+        wire(e, i);
+        elements_[i] = e;
+        return e;
+    }
+
+    const std::map<int, T*>& elements() const { return elements_; }
+
+    std::function<void(int)> onClick;
+    std::function<void(int)> onDblClick;
+    std::function<void(int)> onChange;
+    std::function<void(int)> onGotFocus;
+    std::function<void(int, const MouseArgs&)> onMouseMove;
+    std::function<void(int, const MouseArgs&)> onMouseDown;
+    std::function<void(int, const MouseArgs&)> onMouseUp;
+    std::function<void(int, int&)> onKeyPress;
+
+private:
+    void wire(T* e, int i)
+    {
+        e->onClick = [this, i] { if (onClick) onClick(i); };
+        e->onDblClick = [this, i] { if (onDblClick) onDblClick(i); };
+        e->onChange = [this, i] { if (onChange) onChange(i); };
+        e->onGotFocus = [this, i] { if (onGotFocus) onGotFocus(i); };
+        e->onMouseMove = [this, i](const MouseArgs& a) { if (onMouseMove) onMouseMove(i, a); };
+        e->onMouseDown = [this, i](const MouseArgs& a) { if (onMouseDown) onMouseDown(i, a); };
+        e->onMouseUp = [this, i](const MouseArgs& a) { if (onMouseUp) onMouseUp(i, a); };
+        e->onKeyPress = [this, i](int& k) { if (onKeyPress) onKeyPress(i, k); };
+    }
+
+    QWidget* parent_;
+    std::map<int, T*> elements_;
+};

@@ -1,0 +1,416 @@
+#include "Controls.h"
+
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QValidator>
+#include <cmath>
+
+namespace {
+
+// Refuses any text that holds a character the filter does not accept; used for every path by
+// which text reaches a line edit.
+class CharFilterValidator : public QValidator {
+public:
+    CharFilterValidator(std::function<bool(QChar)> accepts, QObject* parent)
+        : QValidator(parent), accepts_(std::move(accepts)) {}
+    State validate(QString& input, int&) const override
+    {
+        for (QChar c : input)
+            if (!accepts_(c)) return Invalid;
+        return Acceptable;
+    }
+
+private:
+    std::function<bool(QChar)> accepts_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------- Label
+
+Label::Label(QWidget* parent) : QLabel(parent), Control(this)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    clickOnRelease_ = true;
+}
+
+void Label::setCaption(const QString& caption)
+{
+    setText(caption);
+    if (autoSize_) fitToCaption();
+}
+
+void Label::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on) fitToCaption();
+}
+
+void Label::setBorder(bool on)
+{
+    border_ = on;
+    setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    if (autoSize_) fitToCaption();
+}
+
+void Label::fitToCaption()
+{
+    const QFontMetricsF fm(QLabel::font());
+    const QStringList lines = text().split('\n');
+    double widest = 0;
+    for (const QString& line : lines) {
+        QString l = line;
+        l.remove('\r');
+        widest = std::max(widest, fm.horizontalAdvance(l));
+    }
+    const double frame = 2.0 * frameWidth();
+    const double w = std::ceil(widest + frame);
+    const double h = std::ceil(fm.height() * lines.size() + frame);
+    Control::setWidth(pixelsToTwips(w));
+    Control::setHeight(pixelsToTwips(h));
+}
+
+void Label::copyLookFrom(const Control& other)
+{
+    Control::copyLookFrom(other);
+    if (auto* o = dynamic_cast<const Label*>(&other)) {
+        setAlignment(o->alignment());
+        setBorder(o->border_);
+        setWordWrap(o->wordWrap());
+        autoSize_ = o->autoSize_;
+    }
+}
+
+// -------------------------------------------------------------------------------------- TextBox
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent), Control(this)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { raiseChange(); });
+}
+
+void TextBox::setCharFilter(std::function<bool(QChar)> accepts)
+{
+    accepts_ = accepts;
+    setValidator(new CharFilterValidator(std::move(accepts), this));
+}
+
+bool TextBox::accepts(const QString& text) const
+{
+    if (!accepts_) return true;
+    for (QChar c : text)
+        if (!accepts_(c)) return false;
+    return true;
+}
+
+void TextBox::setBorder(bool on) { setFrame(on); }
+
+void TextBox::copyLookFrom(const Control& other)
+{
+    Control::copyLookFrom(other);
+    if (auto* o = dynamic_cast<const TextBox*>(&other)) {
+        setFrame(o->hasFrame());
+        setAlignment(o->alignment());
+        if (o->accepts_) setCharFilter(o->accepts_);
+    }
+}
+
+// -------------------------------------------------------------------------------------- ListBox
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_NoMousePropagation);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        if (changing_) return;
+        if (pressing_) changedByPress_ = true;
+        raiseClick();
+    });
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
+        if (!changedByPress_) raiseClick();
+        changedByPress_ = false;
+        pressing_ = false;
+    });
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    pressing_ = true;
+    changedByPress_ = false;
+    QListWidget::mousePressEvent(event);
+}
+
+void ListBox::clearLines()
+{
+    changing_ = true;
+    clear();
+    changing_ = false;
+}
+
+QString ListBox::line(int i) const
+{
+    const QListWidgetItem* it = item(i);
+    return it ? it->text() : QString();
+}
+
+void ListBox::setListIndex(int i)
+{
+    if (i == currentRow()) return;
+    setCurrentRow(i);
+}
+
+void ListBox::copyLookFrom(const Control& other) { Control::copyLookFrom(other); }
+
+// ------------------------------------------------------------------------------------- ComboBox
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), Control(this)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    lineEdit()->setMouseTracking(true);
+    connect(this, &QComboBox::activated, this, [this](int) { raiseClick(); });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { raiseChange(); });
+}
+
+void ComboBox::setTextValue(const QString& text) { setEditText(text); }
+
+void ComboBox::setListIndex(int i)
+{
+    setCurrentIndex(i);
+    raiseClick();
+}
+
+void ComboBox::setCharFilter(std::function<bool(QChar)> accepts)
+{
+    accepts_ = accepts;
+    lineEdit()->setValidator(new CharFilterValidator(std::move(accepts), this));
+}
+
+// ------------------------------------------------------------------------------------- CheckBox
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), Control(this)
+{
+    connect(this, &QCheckBox::toggled, this, [this](bool) { raiseClick(); });
+}
+
+void CheckBox::copyLookFrom(const Control& other)
+{
+    Control::copyLookFrom(other);
+    if (auto* o = dynamic_cast<const CheckBox*>(&other)) setText(o->text());
+}
+
+// --------------------------------------------------------------------------------- OptionButton
+
+OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent), Control(this)
+{
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) raiseClick();
+    });
+}
+
+void OptionButton::setValue(bool on)
+{
+    if (on) {
+        setChecked(true);
+        return;
+    }
+    const QSignalBlocker block(this);
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
+// -------------------------------------------------------------------------------- CommandButton
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), Control(this)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QPushButton::clicked, this, [this] { raiseClick(); });
+}
+
+// ----------------------------------------------------------------------------------- PictureBox
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Control(this)
+{
+    clickOnRelease_ = true;
+}
+
+void PictureBox::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void PictureBox::clearDrawing()
+{
+    steps_.clear();
+    currentX = 0;
+    currentY = 0;
+    update();
+}
+
+void PictureBox::drawBox(float x1, float y1, float x2, float y2, const QColor& color)
+{
+    steps_.push_back(DrawStep{DrawStep::Box, x1, y1, x2, y2, color, {}, {}});
+    update();
+}
+
+void PictureBox::drawLine(float x1, float y1, float x2, float y2, const QColor& color)
+{
+    steps_.push_back(DrawStep{DrawStep::Line, x1, y1, x2, y2, color, {}, {}});
+    update();
+}
+
+void PictureBox::printText(const QString& text)
+{
+    steps_.push_back(DrawStep{DrawStep::Text, currentX, currentY, 0, 0, drawColor_, text, drawFont_});
+    currentY += pixelsToTwips(QFontMetricsF(drawFont_).height());
+    currentX = 0;
+    update();
+}
+
+void PictureBox::copyLookFrom(const Control& other)
+{
+    Control::copyLookFrom(other);
+    if (auto* o = dynamic_cast<const PictureBox*>(&other)) picture_ = o->picture_;
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
+    for (const DrawStep& s : steps_) {
+        const int x1 = twipsToPixels(s.x1), y1 = twipsToPixels(s.y1);
+        const int x2 = twipsToPixels(s.x2), y2 = twipsToPixels(s.y2);
+        switch (s.kind) {
+        case DrawStep::Box:
+            p.setPen(QPen(s.color, 0));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRectF(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)));
+            break;
+        case DrawStep::Line:
+            p.setPen(QPen(s.color, 0));
+            p.drawLine(x1, y1, x2, y2);
+            break;
+        case DrawStep::Text: {
+            p.setPen(s.color);
+            p.setFont(s.font);
+            const QFontMetricsF fm(s.font);
+            p.drawText(QPointF(x1, y1 + fm.ascent()), s.text);
+            break;
+        }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------- Image
+
+Image::Image(QWidget* parent) : QWidget(parent), Control(this)
+{
+    clickOnRelease_ = true;
+}
+
+void Image::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    if (!stretch_ && !picture_.isNull()) {
+        Control::setWidth(pixelsToTwips(picture_.width()));
+        Control::setHeight(pixelsToTwips(picture_.height()));
+    }
+    update();
+}
+
+void Image::setStretch(bool on)
+{
+    stretch_ = on;
+    update();
+}
+
+void Image::copyLookFrom(const Control& other)
+{
+    Control::copyLookFrom(other);
+    if (auto* o = dynamic_cast<const Image*>(&other)) {
+        stretch_ = o->stretch_;
+        picture_ = o->picture_;
+    }
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, stretch_);
+    if (stretch_)
+        p.drawPixmap(rect(), picture_);
+    else
+        p.drawPixmap(0, 0, picture_);
+}
+
+// ---------------------------------------------------------------------------------------- Shape
+
+Shape::Shape(QWidget* parent) : QWidget(parent), Control(this)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, kind_ != Rectangle);
+    p.setPen(QPen(border_, 1));
+    p.setBrush(fill_.isValid() ? QBrush(fill_) : QBrush(Qt::NoBrush));
+    const QRectF r(0.5, 0.5, QWidget::width() - 1.0, QWidget::height() - 1.0);
+    switch (kind_) {
+    case Rectangle: p.drawRect(r); break;
+    case RoundedRectangle: {
+        const double radius = std::min(r.width(), r.height()) / 8.0;
+        p.drawRoundedRect(r, radius, radius);
+        break;
+    }
+    case Oval: p.drawEllipse(r); break;
+    }
+}
+
+// ------------------------------------------------------------------------------------ ScrollBar
+
+ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent), Control(this)
+{
+    setTracking(false);
+    setSingleStep(1);
+    setPageStep(1);
+    setMinimum(0);
+    setMaximum(0);
+    connect(this, &QScrollBar::valueChanged, this, [this](int) { raiseChange(); });
+}
+
+// ----------------------------------------------------------------------------------------- Form
+
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setMouseTracking(true);
+}
+
+void Form::setBackColor(const QColor& c)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, c);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (onClose) onClose();
+}
+
+void Form::mouseMoveEvent(QMouseEvent* event)
+{
+    if (onMouseMove) onMouseMove(mouseArgsOf(event->position(), int(event->buttons())));
+}

@@ -1,0 +1,238 @@
+#pragma once
+
+#include "Control.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+// A caption-only label. An auto-sizing label takes the size of its caption as soon as it is set.
+class Label : public QLabel, public Control {
+public:
+    CONTROL_NAMES
+    explicit Label(QWidget* parent);
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption);
+    bool autoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+    void setAlignment(Qt::Alignment a) { QLabel::setAlignment(a); }
+    void setBorder(bool on);
+    bool border() const { return border_; }
+    void setWordWrap(bool on) { QLabel::setWordWrap(on); }
+    void copyLookFrom(const Control& other) override;
+
+private:
+    void fitToCaption();
+    bool autoSize_ = false;
+    bool border_ = false;
+};
+
+// A one-line text box. The filter decides which characters may ever arrive in it: typing, every
+// kind of paste, drag and drop and the input method all go through it, and text that holds a
+// refused character is refused whole.
+class TextBox : public QLineEdit, public Control {
+public:
+    CONTROL_NAMES
+    explicit TextBox(QWidget* parent);
+    QString textValue() const { return text(); }
+    void setTextValue(const QString& text) { setText(text); }
+    void setCharFilter(std::function<bool(QChar)> accepts);
+    bool accepts(const QString& text) const;
+    void setBorder(bool on);
+    void selectAllText() { selectAll(); }
+    void copyLookFrom(const Control& other) override;
+
+private:
+    std::function<bool(QChar)> accepts_;
+};
+
+// A list whose Click runs whenever the current line changes, by the user or by code (also to
+// none), and when the user clicks the line that is already current.
+class ListBox : public QListWidget, public Control {
+public:
+    CONTROL_NAMES
+    explicit ListBox(QWidget* parent);
+    void addLine(const QString& text) { addItem(text); }
+    void clearLines();
+    int lineCount() const { return count(); }
+    QString line(int i) const;
+    int listIndex() const { return currentRow(); }
+    void setListIndex(int i);
+    void copyLookFrom(const Control& other) override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool changing_ = false;
+    bool pressing_ = false;
+    bool changedByPress_ = false;
+};
+
+// A combo box that allows typing. Click runs when a line of its list is chosen (by the user or by
+// setting the list index in code); Change runs when the user types.
+class ComboBox : public QComboBox, public Control {
+public:
+    CONTROL_NAMES
+    explicit ComboBox(QWidget* parent);
+    QString textValue() const { return currentText(); }
+    void setTextValue(const QString& text);
+    void addLine(const QString& text) { addItem(text); }
+    int lineCount() const { return count(); }
+    int listIndex() const { return currentIndex(); }
+    void setListIndex(int i);
+    void setCharFilter(std::function<bool(QChar)> accepts);
+
+private:
+    std::function<bool(QChar)> accepts_;
+};
+
+// Value 0 or 1; Click runs whenever the value changes, by the user or by code.
+class CheckBox : public QCheckBox, public Control {
+public:
+    CONTROL_NAMES
+    explicit CheckBox(QWidget* parent);
+    int value() const { return isChecked() ? 1 : 0; }
+    void setValue(int v) { setChecked(v != 0); }
+    QString caption() const { return text(); }
+    void setCaption(const QString& c) { setText(c); }
+    void copyLookFrom(const Control& other) override;
+};
+
+// Option buttons of one parent form a group. Click runs when a button becomes selected, by the
+// user or by code; clearing one in code runs nothing.
+class OptionButton : public QRadioButton, public Control {
+public:
+    CONTROL_NAMES
+    explicit OptionButton(QWidget* parent);
+    bool value() const { return isChecked(); }
+    void setValue(bool on);
+    QString caption() const { return text(); }
+    void setCaption(const QString& c) { setText(c); }
+};
+
+// Click runs on the user's press and when the button is pressed from code.
+class CommandButton : public QPushButton, public Control {
+public:
+    CONTROL_NAMES
+    explicit CommandButton(QWidget* parent);
+    QString caption() const { return text(); }
+    void setCaption(const QString& c) { setText(c); }
+    void press() { click(); }
+};
+
+// One persistent drawing step, in twips.
+struct DrawStep {
+    enum Kind { Box, Line, Text } kind = Box;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    QColor color;
+    QString text;
+    QFont font;
+};
+
+// A container with a background colour, an optional background picture drawn at its top left,
+// and persistent drawing replayed over the picture on every paint.
+class PictureBox : public QWidget, public Control {
+public:
+    CONTROL_NAMES
+    explicit PictureBox(QWidget* parent);
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+    void clearDrawing();
+    void drawBox(float x1, float y1, float x2, float y2, const QColor& color);
+    void drawLine(float x1, float y1, float x2, float y2, const QColor& color);
+    // Writes one line of text at the current position in the drawing font and colour, then moves
+    // the current position to the start of the next line.
+    void printText(const QString& text);
+    float currentX = 0;
+    float currentY = 0;
+    void setDrawFont(const QFont& font) { drawFont_ = font; }
+    QFont drawFont() const { return drawFont_; }
+    void setDrawColor(const QColor& c) { drawColor_ = c; }
+    const std::vector<DrawStep>& drawing() const { return steps_; }
+    void copyLookFrom(const Control& other) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+    std::vector<DrawStep> steps_;
+    QFont drawFont_;
+    QColor drawColor_ = Qt::black;
+};
+
+// A picture. Without stretching it takes the picture's size.
+class Image : public QWidget, public Control {
+public:
+    CONTROL_NAMES
+    explicit Image(QWidget* parent);
+    void setPicture(const QPixmap& picture);
+    const QPixmap& picture() const { return picture_; }
+    void setStretch(bool on);
+    bool stretch() const { return stretch_; }
+    void copyLookFrom(const Control& other) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool stretch_ = false;
+};
+
+// An outline shape: rectangle or rounded rectangle, optionally filled.
+class Shape : public QWidget, public Control {
+public:
+    CONTROL_NAMES
+    enum Kind { Rectangle, RoundedRectangle, Oval };
+    explicit Shape(QWidget* parent);
+    void setKind(Kind k) { kind_ = k; update(); }
+    void setBorderColor(const QColor& c) { border_ = c; update(); }
+    QColor borderColor() const { return border_; }
+    void setFillColor(const QColor& c) { fill_ = c; update(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind kind_ = Rectangle;
+    QColor border_ = Qt::black;
+    QColor fill_;
+};
+
+// A scroll bar whose Change runs when its position changes: arrows, track clicks, the released
+// thumb (not while dragging), and a lower maximum that moves the position down.
+class ScrollBar : public QScrollBar, public Control {
+public:
+    CONTROL_NAMES
+    ScrollBar(Qt::Orientation orientation, QWidget* parent);
+    int value() const { return QScrollBar::value(); }
+    void setValue(int v) { QScrollBar::setValue(v); }
+    int max() const { return maximum(); }
+    void setMax(int m) { setMaximum(m); }
+};
+
+// The form that holds the controls: the main window and the dialog. Its size is the window's.
+class Form : public QWidget {
+public:
+    explicit Form(QWidget* parent = nullptr);
+    float widthTwips() const { return float(QWidget::width()) * 15.0f; }
+    float heightTwips() const { return float(QWidget::height()) * 15.0f; }
+    void setBackColor(const QColor& c);
+    std::function<void()> onClose;
+    MouseHandler onMouseMove;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,16 @@
+#include "Fonts.h"
+
+void installFontSubstitutions()
+{
+    const QString installed = QStringLiteral("AR PL Mingti2L Big5");
+    QFont::insertSubstitution(QStringLiteral("細明體"), installed);
+    QFont::insertSubstitution(QStringLiteral("新細明體"), installed);
+}
+
+QFont mingFont(const QString& face, double points, bool bold)
+{
+    QFont f(face);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}

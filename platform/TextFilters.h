@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QChar>
+
+// Characters that may be typed into text that ends up in a data file: no field separator, no
+// quote (quoted fields have no escape), no line break, and only what the code page can hold.
+bool isDataTextChar(QChar c);
+
+// The ASCII digits 0 to 9.
+inline bool isDigitChar(QChar c) { return c >= QChar('0') && c <= QChar('9'); }

@@ -1,0 +1,119 @@
+#include "ConsentDialog.h"
+#include "Cp950.h"
+#include "TextFile.h"
+#include "UsageStatement.h"
+#include "WindowFixture.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+class Consent : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        open(false);
+        dialog = window->consent.get();
+        ASSERT_NE(dialog, nullptr);
+    }
+    ConsentDialog* dialog = nullptr;
+};
+
+TEST(UsageStatementText, HasThirtyNineLinesAndFitsTheCodePage)
+{
+    const QString& text = usage::statement();
+    EXPECT_EQ(text.split(QStringLiteral("\r\n")).size(), 39);
+    EXPECT_EQ(text.size(), 1307);
+    EXPECT_TRUE(cp950Encodable(text));
+    EXPECT_EQ(text.count('\n'), 38);
+}
+
+TEST_F(Consent, ConfirmWritesTheMarkerThenShowsTheMainWindowAfterTheThanks)
+{
+    EXPECT_FALSE(dialog->確定->enabled());
+    bool mainShownDuringThanks = true;
+    messages.whileShown = [&](const QString&) { mainShownDuringThanks = window->模擬分析->isVisible(); };
+    dialog->Option1(0)->setValue(true);
+    EXPECT_TRUE(dialog->確定->enabled());
+    EXPECT_EQ(dialog->Option1(0)->foreColor(), ConsentDialog::kAgreed);
+    dialog->確定->press();
+
+    ASSERT_EQ(messages.texts, QStringList{QStringLiteral("感謝您使用本軟體、若有使用上的問題請上網查詢")});
+    EXPECT_FALSE(mainShownDuringThanks);
+    EXPECT_TRUE(window->模擬分析->isVisible());
+
+    const auto bytes = readAllBytes(pathOf(usage::kMarkerFile));
+    ASSERT_TRUE(bytes.has_value());
+    const QByteArray expected = toCp950(QStringLiteral("\"已經同意使用條約\",\"同意時間2026-12-27 09:05:07\",\"") +
+                                         usage::statement() + QStringLiteral("\"\r\n"));
+    EXPECT_EQ(*bytes, expected);
+    EXPECT_EQ(bytes->count("\r\n"), 39);
+    EXPECT_EQ(endRequests, 0);
+
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->consent, nullptr);
+}
+
+TEST_F(Consent, DisagreeingEndsWithoutAMarkerEvenAfterAgreeing)
+{
+    dialog->Option1(0)->setValue(true);
+    dialog->Option1(1)->setValue(true);
+    EXPECT_EQ(endRequests, 1);
+    EXPECT_FALSE(fileExists(pathOf(usage::kMarkerFile)));
+}
+
+TEST_F(Consent, OptionColoursFollowThePointerUntilAgreement)
+{
+    OptionButton* agree = dialog->Option1(0);
+    OptionButton* disagree = dialog->Option1(1);
+    EXPECT_EQ(agree->foreColor(), ConsentDialog::kResting);
+    QTest::mouseMove(disagree, QPoint(5, 5));
+    EXPECT_EQ(disagree->foreColor(), ConsentDialog::kHover);
+    QTest::mouseMove(agree, QPoint(5, 5));
+    EXPECT_EQ(agree->foreColor(), ConsentDialog::kHover);
+    QTest::mouseMove(dialog->Image1, QPoint(5, 500));
+    EXPECT_EQ(agree->foreColor(), ConsentDialog::kResting);
+    EXPECT_EQ(disagree->foreColor(), ConsentDialog::kResting);
+
+    agree->setValue(true);
+    QTest::mouseMove(agree, QPoint(5, 5));
+    QTest::mouseMove(disagree, QPoint(5, 5));
+    EXPECT_EQ(agree->foreColor(), ConsentDialog::kAgreed);
+    EXPECT_EQ(disagree->foreColor(), ConsentDialog::kResting);
+    QTest::mouseMove(dialog->Image1, QPoint(5, 500));
+    EXPECT_EQ(agree->foreColor(), ConsentDialog::kAgreed);
+    EXPECT_EQ(disagree->foreColor(), ConsentDialog::kResting);
+}
+
+TEST_F(Consent, AMarkerThatCannotBeWrittenIsReportedAndTheProgramGoesOn)
+{
+    // A folder in place of the marker file makes the write fail.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(usage::kMarkerFile));
+    dialog->Option1(0)->setValue(true);
+    dialog->確定->press();
+    ASSERT_EQ(messages.texts.size(), 2);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("無法")));
+    EXPECT_TRUE(window->模擬分析->isVisible());
+}
+
+TEST_F(Consent, TheBorderIsDrawnAtLoad)
+{
+    const auto& steps = dialog->surface->drawing();
+    ASSERT_EQ(steps.size(), 4u);
+    EXPECT_EQ(steps[0].color, QColor(Qt::white));
+    EXPECT_FLOAT_EQ(steps[0].x2, 10710 - 30);
+    EXPECT_EQ(steps[1].color, QColor(0, 168, 236));
+    EXPECT_EQ(steps[3].color, QColor(Qt::black));
+    EXPECT_FLOAT_EQ(steps[3].y2, 8025 - 15);
+}
+
+TEST_F(Consent, ClosingTheDialogEndsTheProgram)
+{
+    dialog->同意視窗->close();
+    EXPECT_EQ(endRequests, 1);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include "InvestmentSummary.h"
+#include "SummaryMath.h"
+#include "WindowFixture.h"
+
+#include <QTest>
+
+namespace {
+
+TEST(PaybackMonths, MatchesTheListedEntriesExactly)
+{
+    const struct {
+        const char* years;
+        const char* months;
+        int expected;
+    } cases[] = {
+        {"1年", "月", 12}, {"2年", "6月", 30}, {"10年", "12月", 132}, {"年", "月", 0},
+        {"關閉", "關閉", 0}, {"2 年", "月", 0}, {"年", "11月", 11}, {"11年", "13月", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(paybackMonths(QString::fromUtf8(c.years), QString::fromUtf8(c.months)), c.expected)
+            << c.years << c.months;
+}
+
+class Summary : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        open();
+        summary = window->summary.get();
+    }
+    void publish(double basic, double equipment, double materials = 0)
+    {
+        shell->基本共計->load(0)->setTag(QString::number(basic, 'f', 0));
+        shell->總結說明->load(10)->setTag(QString::number(equipment, 'f', 0));
+        shell->總結說明->load(24)->setTag(QString::number(materials, 'f', 0));
+    }
+    void period(const QString& years, const QString& months)
+    {
+        summary->回收期限(0)->setTextValue(years);
+        summary->回收期限(1)->setTextValue(months);
+        summary->總結合計.switchOn();
+        runTimers();
+    }
+    QString caption(int i) const { return summary->成本總計(i)->caption(); }
+    InvestmentSummary* summary = nullptr;
+};
+
+TEST_F(Summary, IncomesAreRoundedToFourDecimalsBeforeTheirWholePart)
+{
+    publish(30000, 70000);
+    period(QStringLiteral("1年"), QStringLiteral("月"));
+    EXPECT_EQ(caption(0), QStringLiteral("共計投資金額 100000"));
+    EXPECT_EQ(summary->成本總計(0)->tag(), QStringLiteral("100000"));
+    EXPECT_EQ(caption(2), QStringLiteral("每月需收入 8333"));
+    EXPECT_EQ(summary->成本總計(2)->tag(), QStringLiteral("8333.3333"));
+    EXPECT_EQ(caption(3), QStringLiteral("每天需收入 277"));
+}
+
+TEST_F(Summary, MaterialsCountOnlyWhileTheirFrameIsOpen)
+{
+    publish(30000, 70000, 5000);
+    period(QStringLiteral("1年"), QStringLiteral("月"));
+    EXPECT_EQ(caption(0), QStringLiteral("共計投資金額 100000"));
+    shell->增加材料框->show();
+    period(QStringLiteral("1年"), QStringLiteral("月"));
+    EXPECT_EQ(caption(0), QStringLiteral("共計投資金額 105000"));
+    shell->增加材料框->hide();
+    period(QStringLiteral("1年"), QStringLiteral("月"));
+    EXPECT_EQ(caption(0), QStringLiteral("共計投資金額 100000"));
+}
+
+TEST_F(Summary, NoPeriodClearsEarlierIncomes)
+{
+    publish(30000, 70000);
+    period(QStringLiteral("2年"), QStringLiteral("6月"));
+    EXPECT_EQ(caption(2), QStringLiteral("每月需收入 3333"));
+    for (const auto& [y, m] : {std::pair{QStringLiteral("年"), QStringLiteral("月")},
+                               std::pair{QStringLiteral("關閉"), QStringLiteral("關閉")}}) {
+        period(y, m);
+        EXPECT_EQ(caption(2), QStringLiteral("每月需收入 0"));
+        EXPECT_EQ(caption(3), QStringLiteral("每天需收入 0"));
+        EXPECT_EQ(summary->成本總計(2)->tag(), QString());
+    }
+}
+
+TEST_F(Summary, AZeroTotalGivesAZeroMonthlyTagAndNoDailyIncome)
+{
+    publish(0, 0);
+    period(QStringLiteral("1年"), QStringLiteral("月"));
+    EXPECT_EQ(summary->成本總計(2)->tag(), QStringLiteral("0"));
+    EXPECT_EQ(caption(3), QStringLiteral("每天需收入 0"));
+}
+
+TEST_F(Summary, AQuotientOutsideTheMoneyRangeLeavesNoStaleIncome)
+{
+    publish(30000, 70000);
+    period(QStringLiteral("1年"), QStringLiteral("月"));
+    ASSERT_EQ(caption(3), QStringLiteral("每天需收入 277"));
+    shell->總結說明->load(10)->setTag(QStringLiteral("1") + QString(25, '0'));
+    period(QStringLiteral("1年"), QStringLiteral("月"));
+    EXPECT_EQ(caption(2), QStringLiteral("每月需收入 0"));
+    EXPECT_EQ(caption(3), QStringLiteral("每天需收入 0"));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(caption(i).contains(QStringLiteral("inf"))) << i;
+        EXPECT_FALSE(caption(i).contains(QStringLiteral("nan"))) << i;
+    }
+}
+
+TEST_F(Summary, TheBarFollowsItsTexts)
+{
+    publish(0, 0);
+    period(QStringLiteral("年"), QStringLiteral("月"));
+    const float shortSave = summary->儲存此格式->left();
+    const float shortPeriod = summary->成本總計(1)->left();
+    publish(123456789, 0);
+    period(QStringLiteral("年"), QStringLiteral("月"));
+    EXPECT_GT(summary->成本總計(1)->left(), shortPeriod);
+    EXPECT_GT(summary->儲存此格式->left(), shortSave);
+    EXPECT_FLOAT_EQ(summary->成本總計(1)->left(), summary->成本總計(0)->left() + summary->成本總計(0)->width() + 240);
+    EXPECT_FLOAT_EQ(summary->回收期限(0)->left(), summary->成本總計(1)->left() + summary->成本總計(1)->width() + 60);
+    EXPECT_FLOAT_EQ(summary->總計框->width(), summary->儲存此格式->left() + summary->儲存此格式->width());
+}
+
+TEST_F(Summary, ChoosingAPeriodSwitchesTheTimerOn)
+{
+    EXPECT_EQ(summary->回收期限(0)->itemText(0), QStringLiteral("關閉"));
+    EXPECT_EQ(summary->回收期限(0)->lineCount(), 11);
+    EXPECT_EQ(summary->回收期限(1)->lineCount(), 13);
+    EXPECT_EQ(summary->回收期限(1)->itemText(0), QStringLiteral("關閉"));
+    summary->回收期限(1)->setListIndex(3);
+    EXPECT_TRUE(summary->總結合計.enabled());
+    runTimers();
+    EXPECT_FALSE(summary->總結合計.enabled());
+}
+
+TEST_F(Summary, TheFirstDigitTypedOpensTheBasicFrameAndOtherKeysAreDropped)
+{
+    TextBox* box = summary->預估金額;
+    shell->總計框->show();
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("a,"));
+    EXPECT_EQ(box->textValue(), QStringLiteral("0"));
+    EXPECT_FALSE(shell->基本開銷->visible());
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("5x0"));
+    EXPECT_EQ(box->textValue(), QStringLiteral("50"));
+    EXPECT_TRUE(shell->基本開銷->visible());
+    EXPECT_FLOAT_EQ(shell->基本開銷->left(), 240);
+    EXPECT_FLOAT_EQ(shell->基本開銷->top(), 720);
+}
+
+TEST_F(Summary, SettingTheSameEstimateShowsNoFrame)
+{
+    summary->預估金額->setTextValue(QStringLiteral("0"));
+    EXPECT_FALSE(shell->基本開銷->visible());
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+#include "ControlArray.h"
+#include "Controls.h"
+#include "Fonts.h"
+#include "TextFilters.h"
+#include "Timer.h"
+
+#include <QClipboard>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Surface : ::testing::Test {
+    void SetUp() override
+    {
+        form.resize(800, 600);
+        form.show();
+    }
+    QWidget form;
+};
+
+TEST_F(Surface, GeometryReadsBackExactlyAndPlacesAtRoundedPixels)
+{
+    Label label(&form);
+    label.place(1475.5f, 130, 855, 196);
+    EXPECT_FLOAT_EQ(label.left(), 1475.5f);
+    EXPECT_FLOAT_EQ(label.height(), 196);
+    EXPECT_EQ(label.QWidget::geometry(), QRect(98, 9, 57, 13));
+    label.setWidth(1119);
+    EXPECT_FLOAT_EQ(label.width(), 1119);
+}
+
+TEST_F(Surface, VisibleIsTheControlsOwnFlag)
+{
+    PictureBox parent(&form);
+    Label child(&parent);
+    parent.hide();
+    child.show();
+    EXPECT_TRUE(child.visible());
+    EXPECT_FALSE(child.isVisible());
+}
+
+TEST_F(Surface, AutoSizedLabelTakesItsCaptionsWidthAtOnce)
+{
+    Label label(&form);
+    label.setFontFace(QStringLiteral("新細明體"), 9.75);
+    label.setAutoSize(true);
+    label.setCaption(QStringLiteral("ab"));
+    const float narrow = label.width();
+    label.setCaption(QStringLiteral("中文"));
+    // In the Big5 Ming face a double-byte character is exactly two single-byte widths.
+    EXPECT_FLOAT_EQ(label.width(), 2 * narrow);
+    EXPECT_GT(narrow, 0);
+}
+
+TEST(Fonts, MingFacesResolveToTheInstalledBig5Face)
+{
+    for (const char* face : {"細明體", "新細明體"}) {
+        const QFontInfo info(mingFont(QString::fromUtf8(face), 9.75));
+        EXPECT_EQ(info.family(), QStringLiteral("AR PL Mingti2L Big5")) << face;
+    }
+}
+
+TEST_F(Surface, CodeRunsTheSameClickAsTheUser)
+{
+    int clicks = 0;
+    CheckBox box(&form);
+    box.onClick = [&] { ++clicks; };
+    box.setValue(1);
+    box.setValue(1);  // no change, no click
+    box.setValue(0);
+    EXPECT_EQ(clicks, 2);
+
+    ListBox list(&form);
+    list.addLine("a");
+    list.addLine("b");
+    std::vector<int> seen;
+    list.onClick = [&] { seen.push_back(list.listIndex()); };
+    list.setListIndex(1);
+    list.setListIndex(-1);
+    list.clearLines();
+    EXPECT_EQ(seen, (std::vector<int>{1, -1}));
+
+    CommandButton button(&form);
+    int presses = 0;
+    button.onClick = [&] { ++presses; };
+    button.press();
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(Surface, ClickingTheCurrentListLineAgainRunsClick)
+{
+    ListBox list(&form);
+    list.place(0, 0, 3000, 1500);
+    list.show();
+    list.addLine("a");
+    list.addLine("b");
+    int clicks = 0;
+    list.onClick = [&] { ++clicks; };
+    const QPoint onB = list.visualItemRect(list.item(1)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, onB);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, onB);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(list.listIndex(), 1);
+}
+
+TEST_F(Surface, OptionsSelectedInCodeClickAndClearingRunsNothing)
+{
+    PictureBox group(&form);
+    ControlArray<OptionButton> options(&group);
+    std::vector<int> clicked;
+    options.onClick = [&](int i) { clicked.push_back(i); };
+    options.load(0);
+    options.load(1);
+    options(1)->setValue(true);
+    options(0)->setValue(true);
+    EXPECT_FALSE(options(1)->value());
+    options(0)->setValue(false);
+    EXPECT_FALSE(options(0)->value());
+    EXPECT_EQ(clicked, (std::vector<int>{1, 0}));
+}
+
+TEST_F(Surface, ArrayElementsTakeTheTemplatesLookAndExistingIndexesAreReused)
+{
+    ControlArray<Label> cells(&form);
+    Label* templ = cells.loadTemplate();
+    templ->place(480, 0, 1335, 195);
+    templ->setBackColor(QColor(255, 240, 212));
+    Label* first = cells.load(0);
+    EXPECT_EQ(cells.load(0), first);
+    EXPECT_FLOAT_EQ(first->left(), 480);
+    EXPECT_FLOAT_EQ(first->width(), 1335);
+    EXPECT_EQ(first->backColor(), QColor(255, 240, 212));
+    EXPECT_FALSE(first->visible());
+    EXPECT_FALSE(templ->visible());
+
+    int clickedIndex = -1;
+    cells.onClick = [&](int i) { clickedIndex = i; };
+    first->show();
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_EQ(clickedIndex, 0);
+}
+
+TEST_F(Surface, MouseMovesReachOnlyTheControlUnderThePointer)
+{
+    PictureBox parent(&form);
+    parent.place(0, 0, 6000, 6000);
+    parent.show();
+    Image child(&parent);
+    child.place(150, 150, 1050, 1050);
+    child.show();
+    int parentMoves = 0, childMoves = 0;
+    parent.onMouseMove = [&](const MouseArgs&) { ++parentMoves; };
+    child.onMouseMove = [&](const MouseArgs& a) {
+        ++childMoves;
+        EXPECT_FLOAT_EQ(a.x, 150);
+    };
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), child.mapToGlobal(QPointF(10, 10)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&child, &move);
+    EXPECT_EQ(childMoves, 1);
+    EXPECT_EQ(parentMoves, 0);
+}
+
+TEST(Timers, OnePendingRunServesEverySwitchOn)
+{
+    OneShotTimer timer;
+    int runs = 0;
+    timer.onTimer = [&] {
+        ++runs;
+        timer.switchOff();
+    };
+    timer.switchOn();
+    timer.switchOn();
+    EXPECT_EQ(OneShotTimer::runPending(), 1);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(timer.enabled());
+}
+
+TEST(Timers, ARealIntervalFiresOnce)
+{
+    OneShotTimer timer;
+    int runs = 0;
+    timer.onTimer = [&] {
+        ++runs;
+        timer.switchOff();
+    };
+    timer.switchOn();
+    QTest::qWait(350);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(Surface, ScrollBarChangesWhenALowerMaximumMovesThePosition)
+{
+    ScrollBar bar(Qt::Vertical, &form);
+    std::vector<int> changes;
+    bar.onChange = [&] { changes.push_back(bar.value()); };
+    bar.setMax(5);
+    bar.setValue(5);
+    bar.setMax(2);
+    EXPECT_EQ(changes, (std::vector<int>{5, 2}));
+}
+
+TEST_F(Surface, PersistentDrawingIsKeptUntilCleared)
+{
+    PictureBox box(&form);
+    box.place(0, 0, 1500, 1500);
+    box.show();
+    box.drawBox(0, 0, 1485, 1485, QColor(0, 48, 166));
+    QImage shot = box.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(0, 50), QColor(0, 48, 166));
+    EXPECT_EQ(shot.pixelColor(99, 50), QColor(0, 48, 166));
+    box.clearDrawing();
+    EXPECT_TRUE(box.drawing().empty());
+}
+
+// Every path by which text reaches a filtered box: typing, pasting and dropping.
+TEST_F(Surface, FilteredTextBoxRefusesSeparatorsOnEveryPath)
+{
+    TextBox box(&form);
+    box.setCharFilter(isDataTextChar);
+    box.show();
+    box.setFocus();
+
+    QTest::keyClicks(&box, QStringLiteral("a,b\"c"));
+    EXPECT_EQ(box.textValue(), QStringLiteral("abc"));
+
+    box.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("x,\"y"));
+    box.paste();
+    EXPECT_EQ(box.textValue(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("中文"));
+    box.paste();
+    EXPECT_EQ(box.textValue(), QStringLiteral("中文"));
+
+    box.clear();
+    QMimeData data;
+    data.setText(QStringLiteral("d\"e"));
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &drop);
+    EXPECT_EQ(box.textValue(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("😀"));
+    box.paste();
+    EXPECT_EQ(box.textValue(), QString());
+}
+
+TEST_F(Surface, KeyPressCanDropAKey)
+{
+    TextBox box(&form);
+    box.show();
+    box.onKeyPress = [](int& key) {
+        if (key == 'x') key = 0;
+    };
+    QTest::keyClicks(&box, QStringLiteral("axb"));
+    EXPECT_EQ(box.textValue(), QStringLiteral("ab"));
+}
+
+}  // namespace
