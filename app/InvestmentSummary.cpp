@@ -7,7 +7,6 @@
 #include "SummaryMath.h"
 #include "TextFilters.h"
 
-#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -42,7 +41,7 @@ void InvestmentSummary::build()
         const bool control = key == 13 || key == 8 || key == 9 || key == 27;
         if (!control && !(key >= '0' && key <= '9')) key = 0;
     };
-    預估金額->onGotFocus = [this] { QTimer::singleShot(0, 預估金額, [this] { 預估金額->selectAll(); }); };
+    預估金額->setSelectAllOnFocus(true);
     預估金額->onChange = [this] { onEstimateChange(); };
 
     struct LabelDesign {

@@ -21,10 +21,12 @@ int main(int argc, char** argv)
     QtBrowser browser;
     QtMessageBox messages;
     SystemClock clock;
+    QtPrinter printer;
     Services services;
     services.browser = &browser;
     services.messages = &messages;
     services.clock = &clock;
+    services.printer = &printer;
     services.endProgram = [] { QApplication::exit(0); };
 
     MainWindow window(QCoreApplication::applicationDirPath(), services);

@@ -3,6 +3,7 @@
 #include "Twips.h"
 
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -108,6 +109,22 @@ bool TextBox::accepts(const QString& text) const
 }
 
 void TextBox::setBorder(bool on) { setFrame(on); }
+
+void TextBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (!selectAllOnFocus_) return;
+    selectAll();
+    justFocused_ = event->reason() == Qt::MouseFocusReason;
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    // The press that gave the focus placed the cursor; the whole text is what is wanted.
+    if (justFocused_ && !hasSelectedText()) selectAll();
+    justFocused_ = false;
+}
 
 void TextBox::copyLookFrom(const Control& other)
 {

@@ -49,10 +49,18 @@ public:
     bool accepts(const QString& text) const;
     void setBorder(bool on);
     void selectAllText() { selectAll(); }
+    // Selects the whole text whenever the box gets the focus, also by a mouse click.
+    void setSelectAllOnFocus(bool on) { selectAllOnFocus_ = on; }
     void copyLookFrom(const Control& other) override;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     std::function<bool(QChar)> accepts_;
+    bool selectAllOnFocus_ = false;
+    bool justFocused_ = false;
 };
 
 // A list whose Click runs whenever the current line changes, by the user or by code (also to

@@ -29,6 +29,18 @@ public:
     virtual QDateTime now() const = 0;
 };
 
+// The system printer, drawn on in twips: one page, then endDocument sends it.
+class Printer {
+public:
+    virtual ~Printer() = default;
+    virtual bool begin(bool landscape, int copies) = 0;
+    virtual void setFont(const QString& family, double points, bool bold) = 0;
+    virtual void text(float x, float y, const QString& line) = 0;
+    virtual void box(float x1, float y1, float x2, float y2) = 0;
+    virtual void line(float x1, float y1, float x2, float y2) = 0;
+    virtual void endDocument() = 0;
+};
+
 class QtBrowser : public Browser {
 public:
     bool open(const QUrl& url) override;
@@ -44,10 +56,27 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
+class QtPrinter : public Printer {
+public:
+    QtPrinter();
+    ~QtPrinter() override;
+    bool begin(bool landscape, int copies) override;
+    void setFont(const QString& family, double points, bool bold) override;
+    void text(float x, float y, const QString& line) override;
+    void box(float x1, float y1, float x2, float y2) override;
+    void line(float x1, float y1, float x2, float y2) override;
+    void endDocument() override;
+
+private:
+    struct State;
+    State* state_;
+};
+
 struct Services {
     Browser* browser = nullptr;
     MessageBox* messages = nullptr;
     Clock* clock = nullptr;
+    Printer* printer = nullptr;
     // Ends the program at once: every window closes, nothing is saved or asked.
     std::function<void()> endProgram;
 };

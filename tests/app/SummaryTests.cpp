@@ -2,6 +2,7 @@
 #include "SummaryMath.h"
 #include "WindowFixture.h"
 
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -157,4 +158,17 @@ TEST_F(Summary, SettingTheSameEstimateShowsNoFrame)
     EXPECT_FALSE(shell->基本開銷->visible());
 }
 
+}  // namespace
+
+namespace {
+TEST_F(Summary, ClickingIntoTheEstimateSelectsItSoTypingReplacesIt)
+{
+    shell->總計框->show();
+    QApplication::setActiveWindow(window->模擬分析);
+    summary->回收期限(0)->setFocus();
+    ASSERT_FALSE(summary->預估金額->hasFocus());
+    QTest::mouseClick(summary->預估金額, Qt::LeftButton, {}, QPoint(30, 6));
+    QTest::keyClicks(summary->預估金額, QStringLiteral("25000"));
+    EXPECT_EQ(summary->預估金額->textValue(), QStringLiteral("25000"));
+}
 }  // namespace

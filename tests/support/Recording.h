@@ -38,3 +38,29 @@ public:
     QDateTime now() const override { return time; }
     QDateTime time = QDateTime(QDate(2026, 12, 27), QTime(9, 5, 7));
 };
+
+// Records what would be printed, one line per call.
+class RecordingPrinter : public Printer {
+public:
+    bool begin(bool landscape, int copies) override
+    {
+        calls << QStringLiteral("begin %1 %2").arg(landscape).arg(copies);
+        return succeed;
+    }
+    void setFont(const QString& family, double points, bool bold) override
+    {
+        calls << QStringLiteral("font %1 %2 %3").arg(family).arg(points).arg(bold);
+    }
+    void text(float x, float y, const QString& line) override { calls << QStringLiteral("text %1 %2 %3").arg(x).arg(y).arg(line); }
+    void box(float x1, float y1, float x2, float y2) override
+    {
+        calls << QStringLiteral("box %1 %2 %3 %4").arg(x1).arg(y1).arg(x2).arg(y2);
+    }
+    void line(float x1, float y1, float x2, float y2) override
+    {
+        calls << QStringLiteral("line %1 %2 %3 %4").arg(x1).arg(y1).arg(x2).arg(y2);
+    }
+    void endDocument() override { calls << QStringLiteral("end"); }
+    QStringList calls;
+    bool succeed = true;
+};

@@ -26,6 +26,7 @@ protected:
     RecordingBrowser browser;
     RecordingMessageBox messages;
     FixedClock clock;
+    RecordingPrinter printer;
     int endRequests = 0;
     std::unique_ptr<MainWindow> window;
     Shell* shell = nullptr;
