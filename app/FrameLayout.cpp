@@ -4,6 +4,7 @@
 #include "Shell.h"
 
 #include <QColor>
+#include <algorithm>
 
 namespace {
 const QColor kOuterBorder(0, 48, 166);
@@ -30,6 +31,7 @@ FrameLayout::FrameLayout(Shell& shell) : s_(shell)
     s_.外框重繪 = [this] { 外框重繪(); };
     s_.基本框排列位置 = [this] { 基本框排列位置(); };
     s_.總計框排列位置 = [this] { 總計框排列位置(); };
+    s_.範圍調整 = [this] { fitWorkArea(); };
 }
 
 void FrameLayout::外框排列()
@@ -63,13 +65,17 @@ void FrameLayout::外框排列()
     基本框排列位置();
 }
 
-// Grows the work area to hold the summary bar, then shows and ranges the scroll bar when the
-// work area is taller than the window.
+// Grows the work area to hold the summary bar and the open keypad, then shows and ranges the
+// scroll bar when the work area is taller than the window.
 void FrameLayout::fitWorkArea()
 {
     PictureBox* 限制範圍 = s_.限制範圍;
     ScrollBar* 上下調整 = s_.上下調整;
-    const float needed = s_.總計框->height() + s_.總計框->top() + 240;
+    float needed = s_.總計框->height() + s_.總計框->top() + 240;
+    // The keypad opens below its cell wherever that is; its confirm key, the only way to close
+    // it, must stay within scrolling reach.
+    if (const PictureBox* 數字框 = s_.數字框; 數字框 && 數字框->visible())
+        needed = std::max(needed, 數字框->top() + 數字框->height() + 240);
     if (needed > 限制範圍->height()) 限制範圍->setHeight(needed);
 
     const float windowHeight = s_.模擬分析->heightTwips();

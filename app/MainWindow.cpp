@@ -5,6 +5,7 @@
 #include "Equipment.h"
 #include "FrameLayout.h"
 #include "InvestmentSummary.h"
+#include "Keypad.h"
 #include "Materials.h"
 #include "Numbers.h"
 #include "Pictures.h"
@@ -42,6 +43,7 @@ MainWindow::MainWindow(const QString& folder, const Services& services) : 模擬
     basic = std::make_unique<BasicExpenses>(shell);
     summary = std::make_unique<InvestmentSummary>(shell);
     start = std::make_unique<StartWindow>(shell);
+    keypad = std::make_unique<Keypad>(shell);
     buildWebLinks();
     離開->bringToFront();
 }

@@ -13,6 +13,7 @@ class ConsentDialog;
 class Equipment;
 class FrameLayout;
 class InvestmentSummary;
+class Keypad;
 class Materials;
 class StartWindow;
 
@@ -47,6 +48,7 @@ public:
     std::unique_ptr<Equipment> equipment;
     std::unique_ptr<Materials> materials;
     std::unique_ptr<StartWindow> start;
+    std::unique_ptr<Keypad> keypad;
     std::unique_ptr<ConsentDialog> consent;
 
 private:

@@ -106,9 +106,28 @@ struct Shell {
     // row's price, quantity and total captions, so both homes of the row agree.
     std::function<void(int k, int row)> 設備列回寫;
 
-    // ---- materials
+    // ---- materials: the row cells of the materials table and of the goods table, element i =
+    // row i; the keypad edits 材料金額, 材料數量, 商品金額, 商品數量 and 商品售價.
+    ControlArray<Label>* 材料金額 = nullptr;
+    ControlArray<Label>* 材料數量 = nullptr;
+    ControlArray<Label>* 材料共計 = nullptr;
+    ControlArray<Label>* 商品金額 = nullptr;
+    ControlArray<Label>* 商品數量 = nullptr;
+    ControlArray<Label>* 商品共計 = nullptr;
+    ControlArray<Label>* 商品售價 = nullptr;
+    ControlArray<Label>* 商品利潤 = nullptr;
+    // After the keypad confirmed a cell of row `row` of the materials table (table 0) or of the
+    // goods table (table 1): the row table (材料明細, 商品明細) takes the row's amount, quantity
+    // and selling price captions with the total and profit worked out from them, as 材料合計
+    // will show them once it has run.
+    std::function<void(int table, int row)> 材料列回寫;
 
-    // ---- keypad
+    // ---- keypad: the cell it edits, taken from 輸入目標 and 編輯列 when a cell opened it.
+    int 數字框目標 = 0;
+    int 數字框列 = 0;
+    // app: grows the work area and ranges the scroll bar again so that the open keypad, which
+    // may reach below the window, stays within scrolling reach.
+    std::function<void()> 範圍調整;
 
     static void switchOn(OneShotTimer* t)
     {

@@ -7,6 +7,7 @@ const QStringList& all() {
         kExitClosed,  kExitOpen,      kSummaryBar,   kSaveButton,
         kStartNew,    kStartNewDown,  kStartLoad,    kStartLoadDown,
         kConsentOuter, kConsentInner, kStartWindow,
+        kKeypad,
     };
     return paths;
 }

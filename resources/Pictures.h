@@ -16,6 +16,7 @@ inline constexpr const char* kStartLoadDown = ":/pictures/start_load_down.png";
 inline constexpr const char* kConsentOuter = ":/pictures/consent_outer.png"; // 16x256, stretched
 inline constexpr const char* kConsentInner = ":/pictures/consent_inner.png"; // 16x256, stretched
 inline constexpr const char* kStartWindow = ":/pictures/start_window.png";   // 273x410
+inline constexpr const char* kKeypad = ":/pictures/keypad.png";             // 124x115, the keypad face
 
 // Every path above, in that order.
 const QStringList& all();

@@ -192,4 +192,50 @@ done
   -fill '#dce9cf' -draw "rectangle 0,380 272,382" \
   "${clean[@]}" PNG24:"$out/start_window.png"
 
+# ---------------------------------------------------------------------------------------------
+# The keypad face, 124x115: a slate-blue field with a bevel, four rows of keys 7 8 9 / 4 5 6 /
+# 1 2 3 / 0 . backspace C, and the tall confirm key 確定 on the right. The program draws the lit
+# and pressed frames along the key zones, so each cap sits inside its zone with a little room.
+
+face=()
+key_cap() {  # X1 Y1 X2 Y2: a raised cap
+  local x1=$1 y1=$2 x2=$3 y2=$4
+  face+=(-fill '#6c80cf' -stroke '#4a5ba3' -strokewidth 1 -draw "roundrectangle $x1,$y1 $x2,$y2 3,3"
+         -stroke '#95a5e4' -draw "line $((x1 + 2)),$((y1 + 1)) $((x2 - 2)),$((y1 + 1))"
+         -draw "line $((x1 + 1)),$((y1 + 2)) $((x1 + 1)),$((y2 - 2))"
+         -stroke '#52629f' -draw "line $((x1 + 2)),$((y2 - 1)) $((x2 - 2)),$((y2 - 1))"
+         -draw "line $((x2 - 1)),$((y1 + 2)) $((x2 - 1)),$((y2 - 2))")
+}
+outlined() {  # TEXT X Y SIZE FILL RIM [RIM-WIDTH, 0 for none]: a glyph with a dark rim
+  if [ "${7:-3}" != 0 ]; then
+    face+=(-font "$FONT" -pointsize "$4" -stroke "$6" -strokewidth "${7:-3}" -fill "$6" -annotate "+$2+$3" "$1")
+  fi
+  face+=(-font "$FONT" -pointsize "$4" -stroke none -fill "$5" -annotate "+$2+$3" "$1")
+}
+
+for top in 8 34 60 86; do
+  for left in 8 36 64; do key_cap $left $top $((left + 22)) $((top + 21)); done
+done
+key_cap 91 9 113 81
+key_cap 91 86 113 107
+
+digits=(7 8 9 4 5 6 1 2 3 0)
+for i in "${!digits[@]}"; do
+  outlined "${digits[$i]}" $((14 + 28 * (i % 3))) $((25 + 26 * (i / 3))) 19 white '#1a2352'
+done
+face+=(-stroke '#1a2352' -strokewidth 1.5 -fill white -draw "circle 47,100.5 50,100.5")
+face+=(-stroke '#5a4a00' -strokewidth 1 -fill '#ffd820' -draw "polygon 68,96.5 82,89.5 82,103.5")
+outlined C 96 103 19 '#36d848' '#0d3a12'
+outlined 確 93 39 19 '#ff9cc8' '#3a1030' 1.5
+outlined 確 93.5 39 19 '#ff9cc8' '#3a1030' 0
+outlined 定 93 70 19 '#ff9cc8' '#3a1030' 1.5
+outlined 定 93.5 70 19 '#ff9cc8' '#3a1030' 0
+
+"$IM" -size 124x115 'xc:rgb(96,113,190)' -fill none -strokewidth 1 \
+  -stroke '#c3cdf2' -draw "line 0,0 123,0" -draw "line 0,0 0,114" \
+  -stroke '#98a6e0' -draw "line 1,1 122,1" -draw "line 1,1 1,113" \
+  -stroke '#1f2a5c' -draw "line 0,114 123,114" -draw "line 123,0 123,114" \
+  -stroke '#3a4784' -draw "line 1,113 122,113" -draw "line 122,1 122,113" \
+  "${face[@]}" "${clean[@]}" PNG24:"$out/keypad.png"
+
 echo "pictures written to $out"

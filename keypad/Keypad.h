@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ControlArray.h"
+#include "Controls.h"
+
+#include <optional>
+
+struct Shell;
+struct TargetCode;
+
+// The on-screen keypad 數字框 that every amount and quantity cell opens: its fourteen keys
+// 數字按鈕 with their lit and pressed looks, the placement under the cell, the editing keys and
+// the confirm that turns the text into a number and starts the owning table's totals.
+class Keypad {
+public:
+    explicit Keypad(Shell& shell);
+
+    // Shows the keypad in front and places it below the cell named by 輸入目標 and 編輯列, which
+    // from now on is the cell that its keys edit.
+    void 數字框位置();
+
+    PictureBox* 數字框;
+    ControlArray<Label> 數字按鈕;
+
+private:
+    void build();
+    void keyMove(int i);
+    void backgroundMove();
+    void keyDown(int i);
+    void keyUp(int i);
+    void edit(int key);
+    void confirm();
+    void deriveBasicCells(const TargetCode& t);
+    void writeRowTable(const TargetCode& t);
+
+    void drawFrame(int i, bool pressed);
+    const TargetCode* target() const;
+    ControlArray<Label>* arrayOf(const TargetCode& t) const;
+    Label* cellUnderEdit() const;
+    std::optional<float> placementTop(const TargetCode& t, int row) const;
+    std::optional<float> placementLeft(const TargetCode& t, int row) const;
+
+    Shell& s_;
+};

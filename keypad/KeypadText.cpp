@@ -1,0 +1,84 @@
+#include "KeypadText.h"
+
+#include "Numbers.h"
+
+#include <cmath>
+
+namespace {
+
+std::optional<double> numberOf(const std::optional<QString>& text)
+{
+    if (!text) return std::nullopt;
+    bool ok = false;
+    const double value = parseLenient(*text, &ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+std::optional<QString> textOf(std::optional<double> value)
+{
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return plainText(*value);
+}
+
+// One write of the staff products: the target keeps its text when it is missing or the result
+// cannot be had.
+void write(std::optional<QString>& target, std::optional<QString> result)
+{
+    if (target && result) target = std::move(result);
+}
+
+std::optional<double> product(std::optional<double> a, std::optional<double> b)
+{
+    if (!a || !b) return std::nullopt;
+    return *a * *b;
+}
+
+}  // namespace
+
+std::optional<QString> editedText(const QString& text, int key, const TargetCode& target)
+{
+    if (key >= 0 && key <= 9) return text + QString::number(key);
+    switch (key) {
+    case keys::kPoint:
+        if (!target.takesPoint) return std::nullopt;
+        return text + u'.';
+    case keys::kBackspace: {
+        if (text.isEmpty()) return text;
+        // A cell loaded from a record may hold any text; never leave half a surrogate pair.
+        const qsizetype cut = text.size() >= 2 && text.back().isLowSurrogate() && text[text.size() - 2].isHighSurrogate() ? 2 : 1;
+        return text.left(text.size() - cut);
+    }
+    case keys::kClear:
+        return QString();
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> normalisedText(const QString& text) { return textOf(numberOf(text)); }
+
+std::optional<QString> dailyFromMonthly(const QString& monthly)
+{
+    const auto m = numberOf(monthly);
+    return textOf(m ? std::optional(monthlyToDaily(*m)) : std::nullopt);
+}
+
+std::optional<QString> monthlyFromDaily(const QString& daily)
+{
+    const auto d = numberOf(daily);
+    return textOf(d ? std::optional(dailyToMonthly(*d)) : std::nullopt);
+}
+
+void applyStaffProducts(StaffCells& c)
+{
+    auto& staff = c.員工費用;
+    auto& meals = c.包吃費;
+    write(staff[3], textOf(product(numberOf(staff[1]), numberOf(staff[2]))));
+    write(staff[6], textOf(numberOf(staff[3])));
+    const auto wages = numberOf(staff[3]);
+    write(staff[7], textOf(wages ? std::optional(monthlyToDaily(*wages)) : std::nullopt));
+    write(meals[2], textOf(product(numberOf(staff[4]), numberOf(staff[2]))));
+    const auto daily = numberOf(meals[2]);
+    write(meals[1], textOf(daily ? std::optional(dailyToMonthly(*daily)) : std::nullopt));
+}
