@@ -7,6 +7,8 @@ const QStringList& all() {
         kExitClosed,  kExitOpen,      kSummaryBar,   kSaveButton,
         kStartNew,    kStartNewDown,  kStartLoad,    kStartLoadDown,
         kConsentOuter, kConsentInner, kStartWindow,
+        kBasicTitle, kBasicTotals, kPanelGradient, kStaffPanel,
+        kStaffMeals, kStaffLodging, kPremisesRent, kPremisesAddress,
     };
     return paths;
 }
