@@ -87,6 +87,17 @@ struct Shell {
     PictureBox* 水電表格 = nullptr;
     PictureBox* 員工表格 = nullptr;
     TextBox* 修改基本 = nullptr;
+    // What the record load resets and printing reads of the panels' inputs.
+    ControlArray<Label>* 說明項目A = nullptr;
+    PictureBox* 門面地址 = nullptr;
+    ControlArray<OptionButton>* 收租方式 = nullptr;
+    TextBox* 門面租金 = nullptr;
+    TextBox* 押金 = nullptr;
+    TextBox* 轉讓費 = nullptr;
+    CommandButton* 水電設定 = nullptr;
+    CommandButton* 招聘人員 = nullptr;
+    // The sink for the fields the file readers skip; never reset.
+    QString 略過欄位;
 
     // ---- equipment: the row controls of category k (prefix of the category table).
     struct EquipmentRows {

@@ -8,6 +8,8 @@ const QStringList& all() {
         kStartNew,    kStartNewDown,  kStartLoad,    kStartLoadDown,
         kConsentOuter, kConsentInner, kStartWindow,
         kKeypad,
+        kBasicTitle, kBasicTotals, kPanelGradient, kStaffPanel,
+        kStaffMeals, kStaffLodging, kPremisesRent, kPremisesAddress,
     };
     return paths;
 }

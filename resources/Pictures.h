@@ -17,6 +17,14 @@ inline constexpr const char* kConsentOuter = ":/pictures/consent_outer.png"; // 
 inline constexpr const char* kConsentInner = ":/pictures/consent_inner.png"; // 16x256, stretched
 inline constexpr const char* kStartWindow = ":/pictures/start_window.png";   // 273x410
 inline constexpr const char* kKeypad = ":/pictures/keypad.png";             // 124x115, the keypad face
+inline constexpr const char* kBasicTitle = ":/pictures/basic_title.png";         // 190x24
+inline constexpr const char* kBasicTotals = ":/pictures/basic_totals.png";       // 257x24
+inline constexpr const char* kPanelGradient = ":/pictures/panel_gradient.png";   // 257x260
+inline constexpr const char* kStaffPanel = ":/pictures/staff_panel.png";         // 257x130
+inline constexpr const char* kStaffMeals = ":/pictures/staff_meals.png";         // 145x16
+inline constexpr const char* kStaffLodging = ":/pictures/staff_lodging.png";     // 249x57
+inline constexpr const char* kPremisesRent = ":/pictures/premises_rent.png";     // 249x49
+inline constexpr const char* kPremisesAddress = ":/pictures/premises_address.png"; // 249x81
 
 // Every path above, in that order.
 const QStringList& all();
