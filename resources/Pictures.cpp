@@ -7,8 +7,15 @@ const QStringList& all() {
         kExitClosed,  kExitOpen,      kSummaryBar,   kSaveButton,
         kStartNew,    kStartNewDown,  kStartLoad,    kStartLoadDown,
         kConsentOuter, kConsentInner, kStartWindow,
+        kEquipmentTitle, kEquipmentAddWindow, kEquipmentTotalsBar, kEquipmentTotalsEnd,
     };
-    return paths;
+    static const QStringList withLists = [] {
+        QStringList all = paths;
+        for (const char* p : kListCaptionDark) all << p;
+        for (const char* p : kListCaptionLit) all << p;
+        return all;
+    }();
+    return withLists;
 }
 
 }  // namespace pictures
