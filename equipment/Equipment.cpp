@@ -210,6 +210,7 @@ void Equipment::buildRowTemplates(int k)
     mark->setForeColor(QColor(192, 0, 0));
     mark->setFontFace(QStringLiteral("新細明體"), 9);
     mark->setCaption(QStringLiteral("╳"));
+    rows_[k] = CostRowControls{{&r.名稱, &r.金額, &r.數量, &r.共計, &r.備註}, &r.勾選, &r.移除};
 }
 
 void Equipment::buildTables()
@@ -285,12 +286,6 @@ void Equipment::buildTotalsBar()
         l->show();
     }
     總結說明.setParent(設備類);
-}
-
-CostRowControls Equipment::rowsOf(int k) const
-{
-    CategoryRows& r = const_cast<CategoryRows&>(列[k]);
-    return CostRowControls{{&r.名稱, &r.金額, &r.數量, &r.共計, &r.備註}, &r.勾選, &r.移除};
 }
 
 QString Equipment::catalogueFile() const { return QDir(s_.folder).filePath(catalogueFileName()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogueFile.h"
 #include "ControlArray.h"
 #include "Controls.h"
 #include "CostRows.h"
@@ -67,7 +68,7 @@ public:
     void 第二列();
 
     // The row controls of category k as the cost-row machinery sees them.
-    CostRowControls rowsOf(int k) const;
+    const CostRowControls& rowsOf(int k) const { return rows_[k]; }
 
 private:
     void buildCatalogueArea();
@@ -84,7 +85,7 @@ private:
     void saveEntry();
     void deleteEntry();
     bool modifyMode() const;
-    void reportWriteFailure(int status);
+    void reportWriteFailure(CatalogueWrite status);
 
     // The catalogue read and the lists.
     void readCatalogue();
@@ -106,6 +107,7 @@ private:
 
     QString catalogueFile() const;
     Shell& s_;
+    std::array<CostRowControls, 10> rows_;
     // The row the remark editor was opened on: typing goes there whatever else sets 編輯列.
     int remarkRow_ = -1;
 };

@@ -112,7 +112,7 @@ void Equipment::saveEntry()
 
     if (written != CatalogueWrite::Done) {
         // What was typed stays in the boxes; the tables are read back from the unchanged file.
-        reportWriteFailure(int(written));
+        reportWriteFailure(written);
         if (modifyMode()) 讀取設備檔案.switchOn();
         return;
     }
@@ -121,10 +121,10 @@ void Equipment::saveEntry()
     讀取設備檔案.switchOn();
 }
 
-void Equipment::reportWriteFailure(int status)
+void Equipment::reportWriteFailure(CatalogueWrite status)
 {
     QString text;
-    switch (CatalogueWrite(status)) {
+    switch (status) {
     case CatalogueWrite::CannotEncode:
         text = QStringLiteral("這筆設備的文字無法存入檔案，沒有儲存。");
         break;

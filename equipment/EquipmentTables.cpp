@@ -119,7 +119,7 @@ void Equipment::表格排列()
         if (!設備說明(k)->visible())
             continue;
         設備說明(k)->setTop(y);
-        const CostRowControls rows = rowsOf(k);
+        const CostRowControls& rows = rowsOf(k);
         const int n = s_.設備明細筆數[k];
         for (int i = 0; i < n; ++i) {
             rows.place(i, y);
