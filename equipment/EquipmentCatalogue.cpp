@@ -84,13 +84,13 @@ void Equipment::chooseCategory(int i)
 void Equipment::saveEntry()
 {
     const QString word = 增加文字->caption();
+    const int k = categoryOfWord(word);
+    if (k < 0)
+        return; // no category chosen yet: there is nothing to register or write under
     if (s_.新增種類名) {
         s_.新增種類名->setTextValue(word);
         Shell::call(s_.增加種類);
     }
-    const int k = categoryOfWord(word);
-    if (k < 0)
-        return; // no category chosen yet: there is nothing to write under
     const QString path = catalogueFile();
 
     CatalogueWrite written;
