@@ -62,15 +62,22 @@ float WidthFitting::measure(const Column& column)
 
 void WidthFitting::layOut(const Column& column, float width)
 {
-    if (column.header) column.header->setWidth(width);
+    // Most fittings change nothing; a widget is only touched when it has to move or grow.
+    const auto setWidth = [](Control* c, float w) {
+        if (c->width() != w) c->setWidth(w);
+    };
+    const auto setLeft = [](Control* c, float l) {
+        if (c->left() != l) c->setLeft(l);
+    };
+    if (column.header) setWidth(column.header, width);
     for (size_t i = 0; i < column.remarks.size(); ++i) {
         Label* remark = column.remarks[i];
-        remark->setWidth(width);
+        setWidth(remark, width);
         CheckBox* box = column.boxes[i];
         if (!box)
             continue;
-        box->setLeft(remark->left() + remark->width() + 60);
-        if (Label* mark = column.marks[i]) mark->setLeft(box->left() + box->width());
+        setLeft(box, remark->left() + remark->width() + 60);
+        if (Label* mark = column.marks[i]) setLeft(mark, box->left() + box->width());
     }
 }
 

@@ -21,12 +21,22 @@ void CostRowControls::hide(int i) const
     if (Label* m = remove->at(i)) m->hide();
 }
 
+namespace {
+
+// Most rows stay where they were when the tables are laid out again; moving a widget costs.
+void setTop(Control* c, float top)
+{
+    if (c && c->top() != top) c->setTop(top);
+}
+
+} // namespace
+
 void CostRowControls::place(int i, float top) const
 {
     for (ControlArray<Label>* a : cells)
-        if (Label* l = a->at(i)) l->setTop(top);
-    if (CheckBox* b = include->at(i)) b->setTop(top);
-    if (Label* m = remove->at(i)) m->setTop(top + 25);
+        setTop(a->at(i), top);
+    setTop(include->at(i), top);
+    setTop(remove->at(i), top + 25);
 }
 
 QStringList CostRowControls::captions(int i) const
