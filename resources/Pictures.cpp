@@ -10,8 +10,15 @@ const QStringList& all() {
         kKeypad,
         kBasicTitle, kBasicTotals, kPanelGradient, kStaffPanel,
         kStaffMeals, kStaffLodging, kPremisesRent, kPremisesAddress,
+        kEquipmentTitle, kEquipmentAddWindow, kEquipmentTotalsBar, kEquipmentTotalsEnd,
     };
-    return paths;
+    static const QStringList withLists = [] {
+        QStringList all = paths;
+        for (const char* p : kListCaptionDark) all << p;
+        for (const char* p : kListCaptionLit) all << p;
+        return all;
+    }();
+    return withLists;
 }
 
 }  // namespace pictures

@@ -295,4 +295,53 @@ mapfile -t rent_labels < <(labels 8 13 '租金' 204 13 '元' 8 36 '押金' 122 3
 mapfile -t address_labels < <(labels 10 18 '地點' 10 42 '電話' 10 66 '備註' 137 42 '-')
 "$IM" -size 249x81 xc:white "${address_labels[@]}" "${clean[@]}" PNG24:"$out/premises_address.png"
 
+# ---------------------------------------------------------------------------------------------
+# Caption pictures beside the catalogue lists: the list's two-character word on the work area's
+# light green, dull olive-gold (dark) and bright orange-yellow (lit). Lists 0..9 are the equipment
+# categories, 10 the raw materials, 11 the goods for sale; a few are a pixel smaller.
+
+caption_words=(工具 裝修 電器 桌椅 宣傳 文具 照明 機械 清潔 其他 材料 商品)
+caption_sizes=(35x27 35x28 35x27 35x28 35x28 34x27 35x28 35x28 35x28 35x28 35x28 35x28)
+for i in "${!caption_words[@]}"; do
+  for look in dark lit; do
+    if [ "$look" = dark ]; then ink='#8a7b2e'; edge='#b8ad74'; else ink='#ff9a00'; edge='#ffe066'; fi
+    w=${caption_sizes[$i]%x*} h=${caption_sizes[$i]#*x}
+    "$IM" -size "${caption_sizes[$i]}" 'xc:rgb(212,255,212)' \
+      -fill none -stroke "$edge" -strokewidth 1 -draw "roundrectangle 0.5,0.5 $((w - 1)).5,$((h - 1)).5 4,4" \
+      -stroke none -font "$FONT" -pointsize 13 -fill "$ink" -gravity center \
+      -annotate +0+0 "${caption_words[$i]}" -annotate +0.5+0 "${caption_words[$i]}" \
+      "${clean[@]}" PNG24:"$out/list_${look}_$i.png"
+  done
+done
+
+# ---------------------------------------------------------------------------------------------
+# The equipment tables panel's title strip, 216x32, on the panel's pale yellow.
+
+"$IM" -size 216x32 'xc:rgb(255,255,212)' \
+  -stroke none -fill '#3a5fcd' -draw "roundrectangle 6,6 11,25 2,2" \
+  -font "$FONT" -pointsize 17 -fill '#1c2f7a' \
+  -annotate +16+23 '設備與其他裝置費用' -annotate +16.5+23 '設備與其他裝置費用' \
+  -stroke '#9fb2e8' -strokewidth 1 -draw "line 16,28 200,28" \
+  "${clean[@]}" PNG24:"$out/equipment_title.png"
+
+# ---------------------------------------------------------------------------------------------
+# The equipment add window, 385x49: a pale blue card with the words over its four boxes
+# (名稱 at x 64, 金額 at 160, 數量 at 216, 備註 at 264).
+
+"$IM" -size 385x49 'xc:#eaf3ff' \
+  -fill none -stroke '#8fb0dc' -strokewidth 1 -draw "roundrectangle 0.5,0.5 384.5,48.5 5,5" \
+  -stroke none -font "$FONT" -pointsize 12 -fill '#1f3b6a' \
+  -annotate +64+22 '名稱' -annotate +160+22 '金額' -annotate +216+22 '數量' -annotate +264+22 '備註' \
+  "${clean[@]}" PNG24:"$out/equipment_add.png"
+
+# ---------------------------------------------------------------------------------------------
+# The equipment totals bar, 753x33, deep blue with a light edge, and its 4x33 right end.
+
+round_gradient 757 33 6 '#2d4fa8' '#0e2461' "$tmp/totals_bar.png"
+"$IM" -size 753x33 'xc:rgb(255,255,212)' "$tmp/totals_bar.png" -composite \
+  -fill none -stroke '#7f9be0' -strokewidth 1 -draw "line 4,1.5 752,1.5" \
+  "${clean[@]}" PNG24:"$out/equipment_totals.png"
+"$IM" -size 4x33 'xc:rgb(255,255,212)' \( "$tmp/totals_bar.png" -gravity east -crop 4x33+0+0 +repage \) \
+  -gravity northwest -composite "${clean[@]}" PNG24:"$out/equipment_totals_end.png"
+
 echo "pictures written to $out"
