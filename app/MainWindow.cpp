@@ -13,6 +13,7 @@
 #include "StartWindow.h"
 #include "TextFile.h"
 #include "UsageStatement.h"
+#include "WidthFitting.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -37,6 +38,7 @@ MainWindow::MainWindow(const QString& folder, const Services& services) : 模擬
 
     buildWorkArea();
     layout = std::make_unique<FrameLayout>(shell);
+    widthFitting = std::make_unique<WidthFitting>(shell);
     shell.銀幕調整 = [this] { 銀幕調整(); };
     equipment = std::make_unique<Equipment>(shell);
     materials = std::make_unique<Materials>(shell);

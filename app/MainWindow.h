@@ -16,6 +16,7 @@ class InvestmentSummary;
 class Keypad;
 class Materials;
 class StartWindow;
+class WidthFitting;
 
 // The main window 模擬分析: its work area, scroll bar and exit, the web links of the start
 // window, and the assembly of every subsystem's frames.
@@ -43,6 +44,7 @@ public:
     ControlArray<Shape> Shape3;
 
     std::unique_ptr<FrameLayout> layout;
+    std::unique_ptr<WidthFitting> widthFitting;
     std::unique_ptr<InvestmentSummary> summary;
     std::unique_ptr<BasicExpenses> basic;
     std::unique_ptr<Equipment> equipment;

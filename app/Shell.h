@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "PictureStore.h"
 #include "Services.h"
+#include "TextTable.h"
 #include "Timer.h"
 
 #include <QString>
@@ -87,6 +88,17 @@ struct Shell {
     PictureBox* 水電表格 = nullptr;
     PictureBox* 員工表格 = nullptr;
     TextBox* 修改基本 = nullptr;
+    // What the record load resets and printing reads of the panels' inputs.
+    ControlArray<Label>* 說明項目A = nullptr;
+    PictureBox* 門面地址 = nullptr;
+    ControlArray<OptionButton>* 收租方式 = nullptr;
+    TextBox* 門面租金 = nullptr;
+    TextBox* 押金 = nullptr;
+    TextBox* 轉讓費 = nullptr;
+    CommandButton* 水電設定 = nullptr;
+    CommandButton* 招聘人員 = nullptr;
+    // The sink for the fields the file readers skip; never reset.
+    QString 略過欄位;
 
     // ---- equipment: the row controls of category k (prefix of the category table).
     struct EquipmentRows {
@@ -105,6 +117,21 @@ struct Shell {
     // After the keypad confirmed a cell of row `row` of category k: the row table takes the
     // row's price, quantity and total captions, so both homes of the row agree.
     std::function<void(int k, int row)> 設備列回寫;
+    // Creates (or reuses) element `row` of the seven row arrays of category k and shows them; the
+    // remove mark gets its caption, which a new element does not take from the template.
+    std::function<void(int k, int row)> 設備列建立;
+    // The row tables (名稱, 金額, 數量, 共計, 備註, include "1"/"0"; column 6 never written) and
+    // their counts: rows 0 .. count-1 belong to the row controls of the same index.
+    TextTable* 設備明細[10] = {};
+    int 設備明細筆數[10] = {};
+    // Totals bars: (0) the equipment one in 設備類, (1) the materials one in 材料類.
+    ControlArray<PictureBox>* 共計框 = nullptr;
+    // Caption pictures beside the catalogue lists: 0..9 equipment, 10 and 11 materials and goods;
+    // their pictures are 清單圖暗(i) and 清單圖亮(i) in 圖庫.
+    ControlArray<Image>* 清單說明 = nullptr;
+    // Scratch of a row removal (columns 0..7) and the number of rows it holds.
+    TextTable* 移除暫存 = nullptr;
+    int 暫存筆數 = 0;
 
     // ---- materials: the row cells of the materials table and of the goods table, element i =
     // row i; the keypad edits 材料金額, 材料數量, 商品金額, 商品數量 and 商品售價.
@@ -121,6 +148,15 @@ struct Shell {
     // and selling price captions with the total and profit worked out from them, as 材料合計
     // will show them once it has run.
     std::function<void(int table, int row)> 材料列回寫;
+    // What the remark width fitting reads and writes of the two tables.
+    ControlArray<Label>* 材料備註 = nullptr;
+    ControlArray<CheckBox>* 材料勾選 = nullptr;
+    ControlArray<Label>* 材料移除 = nullptr;
+    ControlArray<Label>* 商品備註 = nullptr;
+    ControlArray<CheckBox>* 商品勾選 = nullptr;
+    ControlArray<Label>* 商品移除 = nullptr;
+    int 材料明細筆數 = 0;
+    int 商品明細筆數 = 0;
 
     // ---- keypad: the cell it edits, taken from 輸入目標 and 編輯列 when a cell opened it.
     int 數字框目標 = 0;

@@ -2,17 +2,44 @@
 
 #include "ControlArray.h"
 #include "Controls.h"
+#include "Timer.h"
+
+#include <memory>
 
 struct Shell;
+class BasicCellEditing;
+class PremisesPanel;
+class StaffPanel;
+class UtilitiesPanel;
 
-// The basic running expenses: premises, utilities and staff, their table and totals.
+// The basic running expenses: premises, utilities and staff, their table and totals, and the
+// registry of category words that every catalogue write goes through.
 class BasicExpenses {
 public:
     explicit BasicExpenses(Shell& shell);
+    ~BasicExpenses();
 
     PictureBox* 基本開銷;
+    PictureBox* 基本統計框;
     ControlArray<Label> 基本共計;
+    CommandButton* 基本完成;
+    ControlArray<CheckBox> 基本勾選;
+    OneShotTimer 基本總計算;
+    TextBox* 新增種類名;
+
+    std::unique_ptr<PremisesPanel> premises;
+    std::unique_ptr<UtilitiesPanel> utilities;
+    std::unique_ptr<StaffPanel> staff;
+    std::unique_ptr<BasicCellEditing> editing;
+
+    void 基本表格排列();
+    void 增加種類();
 
 private:
+    void buildFrame();
+    void runTotals();
+    void openEquipment();
+    void publish();
+
     Shell& s_;
 };

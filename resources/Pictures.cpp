@@ -8,8 +8,17 @@ const QStringList& all() {
         kStartNew,    kStartNewDown,  kStartLoad,    kStartLoadDown,
         kConsentOuter, kConsentInner, kStartWindow,
         kKeypad,
+        kBasicTitle, kBasicTotals, kPanelGradient, kStaffPanel,
+        kStaffMeals, kStaffLodging, kPremisesRent, kPremisesAddress,
+        kEquipmentTitle, kEquipmentAddWindow, kEquipmentTotalsBar, kEquipmentTotalsEnd,
     };
-    return paths;
+    static const QStringList withLists = [] {
+        QStringList all = paths;
+        for (const char* p : kListCaptionDark) all << p;
+        for (const char* p : kListCaptionLit) all << p;
+        return all;
+    }();
+    return withLists;
 }
 
 }  // namespace pictures

@@ -17,6 +17,33 @@ inline constexpr const char* kConsentOuter = ":/pictures/consent_outer.png"; // 
 inline constexpr const char* kConsentInner = ":/pictures/consent_inner.png"; // 16x256, stretched
 inline constexpr const char* kStartWindow = ":/pictures/start_window.png";   // 273x410
 inline constexpr const char* kKeypad = ":/pictures/keypad.png";             // 124x115, the keypad face
+inline constexpr const char* kBasicTitle = ":/pictures/basic_title.png";         // 190x24
+inline constexpr const char* kBasicTotals = ":/pictures/basic_totals.png";       // 257x24
+inline constexpr const char* kPanelGradient = ":/pictures/panel_gradient.png";   // 257x260
+inline constexpr const char* kStaffPanel = ":/pictures/staff_panel.png";         // 257x130
+inline constexpr const char* kStaffMeals = ":/pictures/staff_meals.png";         // 145x16
+inline constexpr const char* kStaffLodging = ":/pictures/staff_lodging.png";     // 249x57
+inline constexpr const char* kPremisesRent = ":/pictures/premises_rent.png";     // 249x49
+inline constexpr const char* kPremisesAddress = ":/pictures/premises_address.png"; // 249x81
+
+inline constexpr const char* kEquipmentTitle = ":/pictures/equipment_title.png";           // 216x32
+inline constexpr const char* kEquipmentAddWindow = ":/pictures/equipment_add.png";        // 385x49
+inline constexpr const char* kEquipmentTotalsBar = ":/pictures/equipment_totals.png";     // 753x33
+inline constexpr const char* kEquipmentTotalsEnd = ":/pictures/equipment_totals_end.png"; // 4x33
+// Caption pictures of the catalogue lists, by list: 0..9 the equipment categories, 10 the raw
+// materials, 11 the goods; 35x28 (0, 2: 35x27; 5: 34x27).
+inline constexpr const char* kListCaptionDark[12] = {
+    ":/pictures/list_dark_0.png", ":/pictures/list_dark_1.png", ":/pictures/list_dark_2.png",
+    ":/pictures/list_dark_3.png", ":/pictures/list_dark_4.png", ":/pictures/list_dark_5.png",
+    ":/pictures/list_dark_6.png", ":/pictures/list_dark_7.png", ":/pictures/list_dark_8.png",
+    ":/pictures/list_dark_9.png", ":/pictures/list_dark_10.png", ":/pictures/list_dark_11.png",
+};
+inline constexpr const char* kListCaptionLit[12] = {
+    ":/pictures/list_lit_0.png", ":/pictures/list_lit_1.png", ":/pictures/list_lit_2.png",
+    ":/pictures/list_lit_3.png", ":/pictures/list_lit_4.png", ":/pictures/list_lit_5.png",
+    ":/pictures/list_lit_6.png", ":/pictures/list_lit_7.png", ":/pictures/list_lit_8.png",
+    ":/pictures/list_lit_9.png", ":/pictures/list_lit_10.png", ":/pictures/list_lit_11.png",
+};
 
 // Every path above, in that order.
 const QStringList& all();

@@ -238,4 +238,110 @@ outlined 定 93.5 70 19 '#ff9cc8' '#3a1030' 0
   -stroke '#3a4784' -draw "line 1,113 122,113" -draw "line 122,1 122,113" \
   "${face[@]}" "${clean[@]}" PNG24:"$out/keypad.png"
 
+# ---------------------------------------------------------------------------------------------
+# The basic expenses frame.  Its title, 190x24, on a transparent ground at the frame's top left:
+# a ribbon with the words 基本開支 and a small stack of coins.
+
+"$IM" -size 190x24 xc:none \
+  -fill '#b8661c' -stroke '#8a4a10' -strokewidth 1 -draw "roundrectangle 6,3 122,21 6,6" \
+  -stroke none -fill '#d98a3a' -draw "roundrectangle 8,4 120,11 5,5" \
+  -stroke '#8a6212' -fill '#f2cc4a' -draw "ellipse 20,16 7,3 0,360" -draw "ellipse 20,13 7,3 0,360" \
+  -draw "ellipse 20,10 7,3 0,360" \
+  -stroke none -font "$FONT" -pointsize 15 -fill '#fff8e8' \
+  -annotate +34+18 '基本開支' -annotate +34.4+18 '基本開支' \
+  "${clean[@]}" PNG32:"$out/basic_title.png"
+
+# The blue strip under the panels, 257x24, on which the two totals stand in white.
+round_gradient 257 24 5 '#3a72d8' '#0f2f86' "$tmp/basic_totals.png"
+"$IM" -size 257x24 'xc:rgb(255,212,142)' "$tmp/basic_totals.png" -composite \
+  -fill none -stroke '#0a2060' -strokewidth 1 -draw "roundrectangle 0.5,0.5 256.5,23.5 5,5" \
+  -stroke '#8fb4f4' -draw "line 5,1.5 251,1.5" \
+  "${clean[@]}" PNG24:"$out/basic_totals.png"
+
+# The ground of the premises and utilities panels, 257x260: a soft warm gradient.
+panel_top='#fff8ec'
+panel_bottom='#ffe0b4'
+"$IM" -size 257x260 "gradient:${panel_top}-${panel_bottom}" "${clean[@]}" PNG24:"$out/panel_gradient.png"
+
+# label_args X Y TEXT: one label of a panel picture, ink dark brown, 12 pixels.
+labels() {
+  local args=(-stroke none -font "$FONT" -pointsize 12 -fill '#4a2a0c')
+  while [ $# -ge 3 ]; do
+    args+=(-annotate "+$1+$2" "$3")
+    shift 3
+  done
+  printf '%s\n' "${args[@]}"
+}
+
+# The staff panel, 257x130, the same ground; the wage row names its two boxes.
+mapfile -t staff_labels < <(labels 8 33 '每月工資' 115 33 '元' 137 33 '需要人數' 233 33 '人')
+"$IM" -size 257x130 "gradient:${panel_top}-${panel_bottom}" "${staff_labels[@]}" \
+  "${clean[@]}" PNG24:"$out/staff_panel.png"
+
+# The meal row of the staff panel, 145x16, transparent.
+mapfile -t meal_labels < <(labels 14 12 '每人每天伙食' 133 12 '元')
+"$IM" -size 145x16 xc:none "${meal_labels[@]}" "${clean[@]}" PNG32:"$out/staff_meals.png"
+
+# The lodging group of the staff panel, 249x57, transparent; the check box covers its top left.
+mapfile -t lodging_labels < <(labels 60 13 '可住人數' 156 13 '人' 8 35 '宿舍每月租金' 140 35 '元' \
+  8 52 '宿舍每月水電及其他開銷' 229 52 '元')
+"$IM" -size 249x57 xc:none "${lodging_labels[@]}" "${clean[@]}" PNG32:"$out/staff_lodging.png"
+
+# The rent strip of the premises panel, 249x49, white.
+mapfile -t rent_labels < <(labels 8 13 '租金' 204 13 '元' 8 36 '押金' 122 36 '轉讓費用')
+"$IM" -size 249x49 xc:white "${rent_labels[@]}" "${clean[@]}" PNG24:"$out/premises_rent.png"
+
+# The address panel of the premises panel, 249x81, white.
+mapfile -t address_labels < <(labels 10 18 '地點' 10 42 '電話' 10 66 '備註' 137 42 '-')
+"$IM" -size 249x81 xc:white "${address_labels[@]}" "${clean[@]}" PNG24:"$out/premises_address.png"
+
+# ---------------------------------------------------------------------------------------------
+# Caption pictures beside the catalogue lists: the list's two-character word on the work area's
+# light green, dull olive-gold (dark) and bright orange-yellow (lit). Lists 0..9 are the equipment
+# categories, 10 the raw materials, 11 the goods for sale; a few are a pixel smaller.
+
+caption_words=(工具 裝修 電器 桌椅 宣傳 文具 照明 機械 清潔 其他 材料 商品)
+caption_sizes=(35x27 35x28 35x27 35x28 35x28 34x27 35x28 35x28 35x28 35x28 35x28 35x28)
+for i in "${!caption_words[@]}"; do
+  for look in dark lit; do
+    if [ "$look" = dark ]; then ink='#8a7b2e'; edge='#b8ad74'; else ink='#ff9a00'; edge='#ffe066'; fi
+    w=${caption_sizes[$i]%x*} h=${caption_sizes[$i]#*x}
+    "$IM" -size "${caption_sizes[$i]}" 'xc:rgb(212,255,212)' \
+      -fill none -stroke "$edge" -strokewidth 1 -draw "roundrectangle 0.5,0.5 $((w - 1)).5,$((h - 1)).5 4,4" \
+      -stroke none -font "$FONT" -pointsize 13 -fill "$ink" -gravity center \
+      -annotate +0+0 "${caption_words[$i]}" -annotate +0.5+0 "${caption_words[$i]}" \
+      "${clean[@]}" PNG24:"$out/list_${look}_$i.png"
+  done
+done
+
+# ---------------------------------------------------------------------------------------------
+# The equipment tables panel's title strip, 216x32, on the panel's pale yellow.
+
+"$IM" -size 216x32 'xc:rgb(255,255,212)' \
+  -stroke none -fill '#3a5fcd' -draw "roundrectangle 6,6 11,25 2,2" \
+  -font "$FONT" -pointsize 17 -fill '#1c2f7a' \
+  -annotate +16+23 '設備與其他裝置費用' -annotate +16.5+23 '設備與其他裝置費用' \
+  -stroke '#9fb2e8' -strokewidth 1 -draw "line 16,28 200,28" \
+  "${clean[@]}" PNG24:"$out/equipment_title.png"
+
+# ---------------------------------------------------------------------------------------------
+# The equipment add window, 385x49: a pale blue card with the words over its four boxes
+# (名稱 at x 64, 金額 at 160, 數量 at 216, 備註 at 264).
+
+"$IM" -size 385x49 'xc:#eaf3ff' \
+  -fill none -stroke '#8fb0dc' -strokewidth 1 -draw "roundrectangle 0.5,0.5 384.5,48.5 5,5" \
+  -stroke none -font "$FONT" -pointsize 12 -fill '#1f3b6a' \
+  -annotate +64+22 '名稱' -annotate +160+22 '金額' -annotate +216+22 '數量' -annotate +264+22 '備註' \
+  "${clean[@]}" PNG24:"$out/equipment_add.png"
+
+# ---------------------------------------------------------------------------------------------
+# The equipment totals bar, 753x33, deep blue with a light edge, and its 4x33 right end.
+
+round_gradient 757 33 6 '#2d4fa8' '#0e2461' "$tmp/totals_bar.png"
+"$IM" -size 753x33 'xc:rgb(255,255,212)' "$tmp/totals_bar.png" -composite \
+  -fill none -stroke '#7f9be0' -strokewidth 1 -draw "line 4,1.5 752,1.5" \
+  "${clean[@]}" PNG24:"$out/equipment_totals.png"
+"$IM" -size 4x33 'xc:rgb(255,255,212)' \( "$tmp/totals_bar.png" -gravity east -crop 4x33+0+0 +repage \) \
+  -gravity northwest -composite "${clean[@]}" PNG24:"$out/equipment_totals_end.png"
+
 echo "pictures written to $out"

@@ -1,0 +1,143 @@
+#include "WidthFitting.h"
+
+#include "Numbers.h"
+#include "Shell.h"
+
+namespace {
+
+Label* labelAt(ControlArray<Label>* array, int i) { return array ? array->at(i) : nullptr; }
+
+void addRows(WidthFitting::Column& column, ControlArray<Label>* remarks, ControlArray<CheckBox>* boxes,
+             ControlArray<Label>* marks, int count)
+{
+    if (!remarks)
+        return;
+    for (int i = 0; i < count; ++i) {
+        Label* remark = remarks->at(i);
+        if (!remark)
+            continue;
+        column.remarks.push_back(remark);
+        column.boxes.push_back(boxes ? boxes->at(i) : nullptr);
+        column.marks.push_back(marks ? marks->at(i) : nullptr);
+    }
+}
+
+// A panel that grew takes its frame with it, so nothing at its right edge is cut off.
+void growFrameTo(PictureBox* frame, const PictureBox* panel)
+{
+    if (frame && panel && panel->left() + panel->width() > frame->width())
+        frame->setWidth(panel->left() + panel->width());
+}
+
+} // namespace
+
+WidthFitting::WidthFitting(Shell& shell) : 格字寬調(new Label(shell.限制範圍)), s_(shell)
+{
+    // Measures as a remark cell shows its text: same font, border and alignment.
+    格字寬調->setFontFace(QStringLiteral("新細明體"), 9.75);
+    格字寬調->setBorder(true);
+    格字寬調->setAutoSize(true);
+    格字寬調->setCaption(QStringLiteral("備註"));
+    格字寬調->hide();
+    格寬自調1.onTimer = [this] { fitEquipment(); };
+    格寬自調2.onTimer = [this] { fitMaterials(); };
+    s_.格寬自調1 = &格寬自調1;
+    s_.格寬自調2 = &格寬自調2;
+}
+
+float WidthFitting::measure(const Column& column)
+{
+    // Kept in a 32-bit whole number: no remark is too wide to be measured.
+    int widest = 0;
+    const auto take = [&](const QString& text) {
+        格字寬調->setCaption(text);
+        const int w = toInt32HalfEven(格字寬調->width());
+        if (w > widest) widest = w;
+    };
+    if (column.header) take(column.header->caption());
+    for (Label* remark : column.remarks)
+        take(remark->caption());
+    return float(widest + 120);
+}
+
+void WidthFitting::layOut(const Column& column, float width)
+{
+    // Most fittings change nothing; a widget is only touched when it has to move or grow.
+    const auto setWidth = [](Control* c, float w) {
+        if (c->width() != w) c->setWidth(w);
+    };
+    const auto setLeft = [](Control* c, float l) {
+        if (c->left() != l) c->setLeft(l);
+    };
+    if (column.header) setWidth(column.header, width);
+    for (size_t i = 0; i < column.remarks.size(); ++i) {
+        Label* remark = column.remarks[i];
+        setWidth(remark, width);
+        CheckBox* box = column.boxes[i];
+        if (!box)
+            continue;
+        setLeft(box, remark->left() + remark->width() + 60);
+        if (Label* mark = column.marks[i]) setLeft(mark, box->left() + box->width());
+    }
+}
+
+void WidthFitting::fitEquipment()
+{
+    Label* header = labelAt(s_.開頭說明, 4);
+    if (parseLenient(格寬自調1.tag()) == 1 && header && s_.設備類) {
+        Column column;
+        column.header = header;
+        for (int k = 0; k < 10; ++k) {
+            const Shell::EquipmentRows& rows = s_.設備列[k];
+            addRows(column, rows.備註, rows.勾選, rows.移除, s_.設備明細筆數[k]);
+        }
+        layOut(column, measure(column));
+        s_.設備類->setWidth(header->left() + header->width() + 620);
+        if (PictureBox* bar = s_.共計框 ? s_.共計框->at(0) : nullptr; bar && bar->width() + 120 > s_.設備類->width())
+            s_.設備類->setWidth(bar->width() + 240);
+        growFrameTo(s_.增加設備框, s_.設備類);
+    }
+    finish(格寬自調1);
+}
+
+void WidthFitting::fitMaterials()
+{
+    if (parseLenient(格寬自調2.tag()) == 2 && s_.材料類) {
+        const auto shown = [this](int i) {
+            const Label* l = labelAt(s_.開頭說明, i);
+            return l && l->visible();
+        };
+        Label* materialsHeader = labelAt(s_.開頭說明, 14);
+        Label* goodsHeader = labelAt(s_.開頭說明, 26);
+        if (s_.排列範圍 != 2 && shown(10)) {
+            Column column;
+            column.header = materialsHeader;
+            addRows(column, s_.材料備註, s_.材料勾選, s_.材料移除, s_.材料明細筆數);
+            layOut(column, measure(column));
+        }
+        s_.排列範圍 = 0;
+        if (shown(20)) {
+            Column column;
+            column.header = goodsHeader;
+            addRows(column, s_.商品備註, s_.商品勾選, s_.商品移除, s_.商品明細筆數);
+            layOut(column, measure(column));
+        }
+        if (materialsHeader || goodsHeader) {
+            const auto edge = [](const Label* h) { return h ? h->left() + h->width() + 620 : 0.0f; };
+            const float m = edge(materialsHeader);
+            const float g = edge(goodsHeader);
+            s_.材料類->setWidth(m >= g ? m : g);
+        }
+        if (PictureBox* bar = s_.共計框 ? s_.共計框->at(1) : nullptr; bar && bar->width() + 360 > s_.材料類->width())
+            s_.材料類->setWidth(bar->width() + 360);
+        growFrameTo(s_.增加材料框, s_.材料類);
+    }
+    finish(格寬自調2);
+}
+
+void WidthFitting::finish(OneShotTimer& timer)
+{
+    Shell::call(s_.外框重繪);
+    Shell::call(s_.外框排列);
+    timer.switchOff();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Controls.h"
+#include "Timer.h"
+
+#include <vector>
+
+struct Shell;
+
+// Fits the remark columns of the cost tables to their widest remark (or header): the ten
+// equipment tables share one column (timer 格寬自調1, Tag "1"); the materials table and the goods
+// table each have their own (timer 格寬自調2, Tag "2"). The include boxes and remove marks follow
+// the column, the panel takes the new right edge but never less than its totals bar needs, and
+// the frames are bordered and stacked again.
+class WidthFitting {
+public:
+    explicit WidthFitting(Shell& shell);
+
+    Label* 格字寬調;
+    OneShotTimer 格寬自調1;
+    OneShotTimer 格寬自調2;
+
+    // One remark column: the header and, per row, its remark cell, include box and remove mark.
+    struct Column {
+        Label* header = nullptr;
+        std::vector<Label*> remarks;
+        std::vector<CheckBox*> boxes;
+        std::vector<Label*> marks;
+    };
+
+private:
+    void fitEquipment();
+    void fitMaterials();
+    float measure(const Column& column);
+    static void layOut(const Column& column, float width);
+    void finish(OneShotTimer& timer);
+
+    Shell& s_;
+};

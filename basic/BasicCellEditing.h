@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ControlArray.h"
+#include "Controls.h"
+
+#include <initializer_list>
+
+struct Shell;
+
+// Editing single cells of the basic table: a click on an amount cell empties it and opens the
+// keypad below it; a double click on a text cell lays the inline editor 修改基本 over it.
+class BasicCellEditing {
+public:
+    BasicCellEditing(Shell& shell, PictureBox* frame);
+
+    // Wires the cells once every table has been built.
+    void connectCells();
+
+    TextBox* 修改基本;
+
+private:
+    void openKeypad(ControlArray<Label>& cells, int index, std::initializer_list<int> amountIndices, int base);
+    void openEditor(int selector, int index);
+    void editorChanged();
+    void editorKeyPress(int& key);
+    ControlArray<Label>* cellsOfSelector(int selector) const;
+    PictureBox* panelOfSelector(int selector) const;
+
+    Shell& s_;
+    // The editor's own cell, kept from the moment it opens: the keypad moves 編輯列 to its own
+    // cells, and neither may write into the other's.
+    int editorRow_ = 0;
+};

@@ -1,0 +1,61 @@
+#include "BasicCells.h"
+
+#include "Numbers.h"
+
+#include <cmath>
+
+namespace basic_cells {
+
+namespace {
+void styleLabel(Label* label, const QColor& back, float left, float top, float width, const QString& caption)
+{
+    label->setFontFace(QStringLiteral("新細明體"), 9);
+    label->setBorder(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setBackColor(back);
+    label->place(left, top, width, kCellHeight);
+    label->setCaption(caption);
+    label->show();
+}
+} // namespace
+
+double valueOf(const Label* cell) { return cell ? parseLenient(cell->caption()) : 0; }
+double valueOf(const TextBox* box) { return box ? parseLenient(box->textValue()) : 0; }
+
+void writeNumber(Label* cell, double value)
+{
+    if (cell && std::isfinite(value))
+        cell->setCaption(plainText(value));
+}
+
+Label* placeCell(ControlArray<Label>& cells, int i, float left, float top, float width, const QString& caption)
+{
+    Label* cell = cells.load(i);
+    styleLabel(cell, kCellBack, left, top, width, caption);
+    return cell;
+}
+
+Label* placeCaption(ControlArray<Label>& captions, int i, float left, float top, float width, const QString& caption)
+{
+    Label* label = captions.load(i);
+    styleLabel(label, kCaptionBack, left, top, width, caption);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+CheckBox* placeIncludeBox(ControlArray<CheckBox>& boxes, int i, QWidget* table, float left, float top, float width)
+{
+    CheckBox* box = boxes.load(i, table);
+    box->place(left, top, width, 200);
+    box->show();
+    return box;
+}
+
+void styleInputBox(TextBox* box, const QColor& back)
+{
+    box->setFontFace(QStringLiteral("新細明體"), 9);
+    box->setBorder(false);
+    box->setBackColor(back);
+}
+
+} // namespace basic_cells

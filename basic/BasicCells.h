@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ControlArray.h"
+#include "Controls.h"
+
+#include <QColor>
+
+// What every table of the basic frame is made of: bordered labels 225 high whose caption is the
+// value, header captions above them, and the include boxes beside them.
+namespace basic_cells {
+
+inline const QColor kCellBack(242, 242, 242);
+inline const QColor kCaptionBack(212, 227, 255);
+inline constexpr float kCellHeight = 225;
+
+// The lenient value of a cell's caption.
+double valueOf(const Label* cell);
+double valueOf(const TextBox* box);
+
+// Writes the plain decimal text of the value; a value that overflowed is a failed step and leaves
+// the cell as it was.
+void writeNumber(Label* cell, double value);
+
+// Creates element i of a table's cell or caption array at its place.
+Label* placeCell(ControlArray<Label>& cells, int i, float left, float top, float width, const QString& caption = {});
+Label* placeCaption(ControlArray<Label>& captions, int i, float left, float top, float width, const QString& caption);
+
+// Creates include box i inside a table.
+CheckBox* placeIncludeBox(ControlArray<CheckBox>& boxes, int i, QWidget* table, float left, float top, float width);
+
+// A free-text box of a panel: no frame, the small Ming face.
+void styleInputBox(TextBox* box, const QColor& back);
+
+} // namespace basic_cells

@@ -1,0 +1,26 @@
+#include "CategoryRegistry.h"
+
+#include "LineFraming.h"
+#include "PremisesLines.h"
+#include "TextFile.h"
+
+Registration registerCategoryWord(const QString& registryPath, const QString& word)
+{
+    if (fileExists(registryPath)) {
+        // A registry that cannot be read may well hold the word; appending it could list it twice.
+        const std::optional<QByteArray> bytes = readAllBytes(registryPath);
+        if (!bytes)
+            return Registration::Failed;
+        FieldReader reader(*bytes);
+        bool found = false;
+        while (const std::optional<QString> field = reader.nextField())
+            if (*field == word)
+                found = true;
+        if (found)
+            return Registration::AlreadyListed;
+    }
+    const std::optional<QByteArray> line = LineWriter().text(word).bytes();
+    if (!line || !appendWholeLine(registryPath, *line))
+        return Registration::Failed;
+    return Registration::Added;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "TextTable.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The premises lines of the catalogue file and the site list built from them.
+
+inline const QString kCatalogueFile = QStringLiteral("成本_資料");
+inline constexpr int kCatalogueFields = 13;
+
+// What the premises panel holds when it is confirmed. The codes are those of the line: need 0
+// stall, 1 shop, 2 neither; premises 0 rented, 1 owned; rent mode 0 monthly, 1 daily.
+struct PremisesAnswers {
+    int need = 0;
+    int premises = 0;
+    int rentMode = 0;
+    QString rent, deposit, fee, address, phone1, phone2, note;
+};
+
+// The 13-field "房租" line in CP950 with CR LF, or nullopt when a text cannot be stored faithfully.
+std::optional<QByteArray> premisesLine(const PremisesAnswers& answers);
+
+// Appends the line to the file (created when missing). On failure the file is cut back to what it
+// held before, so a half-written line never shifts the fields of the lines after it.
+bool appendWholeLine(const QString& path, const QByteArray& line);
+
+// 場地資料表 and 場地筆數: the "房租" lines in file order, columns 0..8 (item, monthly, daily,
+// deposit, fee, address, phone 1, phone 2, note), the header row at index count. At most
+// TextTable::kLastRow entries are read, so the header always has its row.
+struct SiteTable {
+    static constexpr int kColumns = 9;
+    static constexpr int kMaxEntries = TextTable::kLastRow;
+    TextTable rows{kColumns};
+    int count = 0;
+};
+
+SiteTable readSiteTable(const QByteArray& catalogue);
+
+// The list lines: columns 0..6 of every row padded by CP950 byte width, the header first and then
+// the entries from the newest to the oldest. Empty when there is no entry.
+QStringList siteListLines(const SiteTable& table);
+
+// The row of the site table that list position `position` shows, or -1 for the header, for no
+// selection and for a position that shows no entry of this table.
+int siteRowOfListPosition(const SiteTable& table, int lineCount, int position);

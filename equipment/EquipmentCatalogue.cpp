@@ -1,0 +1,278 @@
+// The catalogue area of the equipment frame: opening and closing it, adding, modifying and
+// deleting entries, reading the catalogue and filling the lists, and the list clicks.
+
+#include "CatalogueFile.h"
+#include "CatalogueList.h"
+#include "Categories.h"
+#include "Equipment.h"
+#include "EquipmentLines.h"
+#include "Numbers.h"
+#include "Shell.h"
+#include "TextFile.h"
+
+#include <QDir>
+
+namespace ec = equipment_catalogue;
+
+namespace {
+
+QString wordOf(int k) { return equipmentCategories()[k].word; }
+
+void inform(Shell& s, const QString& text)
+{
+    if (s.services.messages)
+        s.services.messages->inform(s.模擬分析, QStringLiteral("開店成本分析"), text);
+}
+
+} // namespace
+
+bool Equipment::modifyMode() const { return 設備按鈕(10)->value(); }
+
+void Equipment::openCatalogueArea()
+{
+    修改設備->hide();
+    for (int i = 0; i <= 10; ++i)
+        設備按鈕(i)->setValue(false);
+    if (fileExists(catalogueFile())) {
+        讀取設備檔案.switchOn();
+    } else {
+        設備類->setTop(800);
+        增加設備框->setHeight(設備類->top() + 設備類->height());
+        Shell::call(s_.外框排列);
+    }
+    設備功能->hide();
+}
+
+void Equipment::closeCatalogueArea()
+{
+    for (int k = 0; k < 10; ++k) {
+        設備按鈕(k)->setValue(false);
+        清單說明(k)->hide();
+    }
+    增加設備窗->hide();
+    設備類->move(0, 0);
+    if (s_.基本開銷) s_.基本開銷->bringToFront();
+    設備功能->show();
+    for (ListBox* list : 清單)
+        list->hide();
+    Shell::call(s_.外框排列);
+    Shell::call(s_.基本框排列位置);
+    Shell::call(s_.總計框排列位置);
+    增加設備框->setWidth(設備類->width() + 120);
+}
+
+void Equipment::chooseCategory(int i)
+{
+    if (設備類->top() != 800) 設備類->setTop(800);
+    if (!增加設備窗->visible()) {
+        增加設備窗->show();
+        float width = 增加設備窗->left() + 增加設備窗->width() + 30;
+        if (設備類->left() + 設備類->width() > width) width = 設備類->left() + 設備類->width();
+        增加設備框->setWidth(width);
+        Shell::call(s_.基本框排列位置);
+    }
+    if (i >= 0 && i < 10) {
+        增加文字->setCaption(wordOf(i));
+    } else if (i == 10) {
+        增加設備窗->hide();
+        for (ListBox* list : 清單)
+            list->setListIndex(-1);
+        刪除設備->setEnabled(false);
+    }
+}
+
+void Equipment::saveEntry()
+{
+    const QString word = 增加文字->caption();
+    const int k = categoryOfWord(word);
+    if (k < 0)
+        return; // no category chosen yet: there is nothing to register or write under
+    if (s_.新增種類名) {
+        s_.新增種類名->setTextValue(word);
+        Shell::call(s_.增加種類);
+    }
+    const QString path = catalogueFile();
+
+    CatalogueWrite written;
+    if (modifyMode()) {
+        const int chosen = s_.選定序號;
+        TextTable& catalogue = 設備目錄[k];
+        catalogue.set(chosen, ec::kName, 設備名稱->textValue());
+        catalogue.set(chosen, ec::kPrice, 設備金額->textValue());
+        catalogue.set(chosen, ec::kQuantity, 設備數量->textValue());
+        catalogue.set(chosen, ec::kNote, 設備備註->textValue());
+        const int entries = toInt32HalfEven(parseLenient(增加文字->tag()));
+        written = rewriteCatalogueKind(path, QDir(s_.folder).filePath(catalogueTempFileName()), word, entries,
+                                       rewrittenEquipmentLines(word, catalogue, entries));
+        if (written == CatalogueWrite::Done) 增加設備窗->hide();
+    } else {
+        written = appendCatalogueLine(path, addedEquipmentLine(word, 設備名稱->textValue(), 設備金額->textValue(),
+                                                               設備數量->textValue(), 設備備註->textValue()));
+    }
+
+    if (written != CatalogueWrite::Done) {
+        // What was typed stays in the boxes; the tables are read back from the unchanged file.
+        reportWriteFailure(written);
+        if (modifyMode()) 讀取設備檔案.switchOn();
+        return;
+    }
+    for (TextBox* box : {設備名稱, 設備金額, 設備數量, 設備備註})
+        box->setTextValue(QString());
+    讀取設備檔案.switchOn();
+}
+
+void Equipment::reportWriteFailure(CatalogueWrite status)
+{
+    QString text;
+    switch (status) {
+    case CatalogueWrite::CannotEncode:
+        text = QStringLiteral("這筆設備的文字無法存入檔案，沒有儲存。");
+        break;
+    case CatalogueWrite::Unreadable:
+        text = QStringLiteral("無法讀取 成本_資料 檔案，設備資料沒有變更。");
+        break;
+    case CatalogueWrite::BadRecord:
+        text = QStringLiteral("成本_資料 檔案中有無法照原樣保留的資料，設備資料沒有變更。");
+        break;
+    case CatalogueWrite::MoreThanRead:
+        text = QStringLiteral("成本_資料 檔案中這一類的設備超過 1500 筆，為了不遺失資料，沒有修改。");
+        break;
+    case CatalogueWrite::WriteFailed:
+    case CatalogueWrite::Done:
+        text = QStringLiteral("無法寫入 成本_資料 檔案，設備資料沒有變更。");
+        break;
+    }
+    inform(s_, text);
+}
+
+void Equipment::deleteEntry()
+{
+    // Only an entry chosen in modify mode is deleted; in add mode the empty boxes would make a
+    // blank entry.
+    if (增加設備窗->visible() && modifyMode()) {
+        for (TextBox* box : {設備名稱, 設備金額, 設備數量, 設備備註})
+            box->setTextValue(QString());
+        儲存設備->press();
+    }
+    刪除設備->setEnabled(false);
+}
+
+void Equipment::readCatalogue()
+{
+    std::vector<CatalogueTarget> targets;
+    for (int k = 0; k < 10; ++k)
+        targets.push_back({equipmentCatalogueKinds()[k], &設備目錄[k], &設備目錄筆數[k]});
+    const CatalogueRead read = ::readCatalogue(catalogueFile(), targets);
+    if (read.unreadable) inform(s_, QStringLiteral("無法讀取 成本_資料 檔案。"));
+    排列設備清單.switchOn();
+    讀取設備檔案.switchOff();
+}
+
+void Equipment::第二列()
+{
+    s_.清單縱座標 = 960;
+    s_.清單橫座標 = 5520;
+}
+
+void Equipment::fillLists()
+{
+    for (int k = 0; k < 10; ++k) {
+        ListBox* list = 清單[k];
+        const int n = 設備目錄筆數[k];
+        if (n > 0) {
+            list->show();
+            list->clearLines();
+            for (const QString& line : catalogueListLines(設備目錄[k], n, 5))
+                list->addLine(line);
+            list->setHeight(catalogueListHeight(n));
+        } else if (list->visible()) {
+            // Its last entry went while the area was open: nothing stale stays to be picked.
+            list->clearLines();
+            list->hide();
+            清單說明(k)->hide();
+        }
+    }
+
+    const float room = s_.模擬分析->heightTwips() - 增加設備框->top();
+    if (room > 增加設備框->height()) 增加設備框->setHeight(room);
+    增加設備框->setWidth(s_.模擬分析->widthTwips() - 增加設備框->left());
+
+    s_.清單縱座標 = 960;
+    s_.清單橫座標 = 600;
+    for (int k = 0; k < 10; ++k) {
+        ListBox* list = 清單[k];
+        if (!list->visible())
+            continue;
+        Image* caption = 清單說明(k);
+        const auto place = [&] {
+            list->move(s_.清單橫座標, s_.清單縱座標);
+            caption->move(s_.清單橫座標 == 600 ? 0 : s_.清單橫座標 - 480, s_.清單縱座標);
+            caption->show();
+            s_.清單縱座標 += list->height() + 60;
+        };
+        place();
+        if (list->left() == 600 && s_.清單縱座標 > 增加設備框->height()) {
+            第二列();
+            place();
+        }
+    }
+    // Lists that reach below the frame would be cut off: the frame and the work area take them in.
+    if (s_.清單縱座標 > 增加設備框->height()) {
+        增加設備框->setHeight(s_.清單縱座標);
+        const float bottom = 增加設備框->top() + 增加設備框->height() + 240;
+        if (bottom > s_.限制範圍->height()) s_.限制範圍->setHeight(bottom);
+    }
+
+    設備類->move(s_.清單橫座標 + 4335 + 120, 800);
+    Shell::call(s_.外框排列);
+    Shell::call(s_.基本框排列位置);
+    Shell::call(s_.總計框排列位置);
+    設備按鈕(10)->setEnabled(true);
+    刪除設備->setEnabled(false);
+    排列設備清單.switchOff();
+}
+
+void Equipment::listClicked(int k)
+{
+    ListBox* list = 清單[k];
+    const int p = list->listIndex();
+    if (p < 0)
+        return;
+    const int entry = catalogueRowOfLine(list->lineCount(), p);
+    if (modifyMode()) {
+        if (entry >= 0 && entry <= 設備目錄筆數[k]) chooseEntryToModify(k, entry);
+    } else if (p >= 1 && entry >= 0 && entry < 設備目錄筆數[k]) {
+        addRowFromEntry(k, entry);
+    }
+}
+
+void Equipment::addRowFromEntry(int k, int entry)
+{
+    int& count = s_.設備明細筆數[k];
+    if (!TextTable::validRow(count)) {
+        inform(s_, QStringLiteral("每一類設備最多 1501 筆，這一類已經滿了。"));
+        return;
+    }
+    設備說明(k)->show();
+    s_.選定序號 = entry;
+    const TextTable& catalogue = 設備目錄[k];
+    const QStringList values{catalogue.at(entry, ec::kName), catalogue.at(entry, ec::kPrice),
+                             catalogue.at(entry, ec::kQuantity), catalogue.at(entry, ec::kStoredTotal),
+                             catalogue.at(entry, ec::kNote)};
+    appendCostRow(rowsOf(k), 設備明細[k], count, values);
+    表格排列();
+}
+
+void Equipment::chooseEntryToModify(int k, int entry)
+{
+    增加文字->setCaption(wordOf(k));
+    增加文字->setTag(QString::number(設備目錄筆數[k]));
+    s_.選定序號 = entry;
+    const TextTable& catalogue = 設備目錄[k];
+    設備名稱->setTextValue(catalogue.at(entry, ec::kName));
+    設備金額->setTextValue(catalogue.at(entry, ec::kPrice));
+    設備數量->setTextValue(catalogue.at(entry, ec::kQuantity));
+    設備備註->setTextValue(catalogue.at(entry, ec::kNote));
+    增加設備窗->show();
+    刪除設備->setEnabled(true);
+}

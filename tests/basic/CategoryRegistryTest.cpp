@@ -1,0 +1,75 @@
+#include "QtPrinting.h"
+#include "Categories.h"
+#include "CategoryRegistry.h"
+#include "Fixtures.h"
+#include "TextFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Registry : public ::testing::Test {
+protected:
+    Registration add(const char* word) { return registerCategoryWord(path, QString::fromUtf8(word)); }
+    std::optional<QByteArray> bytes() const { return readAllBytes(path); }
+    QTemporaryDir dir;
+    QString path = QDir(dir.path()).filePath(kRegistryFile);
+};
+
+TEST_F(Registry, TheFirstWordCreatesTheFileWithOneQuotedLine)
+{
+    EXPECT_EQ(add("房租"), Registration::Added);
+    EXPECT_EQ(bytes(), big5("\"房租\"\r\n"));
+}
+
+TEST_F(Registry, AListedWordLeavesTheFileByteForByte)
+{
+    add("房租");
+    add("工具用品");
+    const auto before = bytes();
+    EXPECT_EQ(add("工具用品"), Registration::AlreadyListed);
+    EXPECT_EQ(add("房租"), Registration::AlreadyListed);
+    EXPECT_EQ(bytes(), before);
+}
+
+TEST_F(Registry, EveryKindGetsItsOwnLineInTheOrderOfFirstUse)
+{
+    QStringList words;
+    for (const Category& c : equipmentCategories()) words << c.word;
+    words << rawMaterialsWord() << goodsWord() << premisesWord();
+    QByteArray expected;
+    for (const QString& w : words) {
+        EXPECT_EQ(registerCategoryWord(path, w), Registration::Added) << w.toStdString();
+        expected += "\"" + toCp950(w) + "\"\r\n";
+    }
+    EXPECT_EQ(registerCategoryWord(path, premisesWord()), Registration::AlreadyListed);
+    EXPECT_EQ(registerCategoryWord(path, words[0]), Registration::AlreadyListed);
+    EXPECT_EQ(bytes(), expected);
+}
+
+TEST_F(Registry, TheTestIsExactCharacterForCharacter)
+{
+    add("房租");
+    EXPECT_EQ(add(" 房租"), Registration::Added);
+    EXPECT_EQ(add("房租 "), Registration::Added);
+    EXPECT_EQ(bytes(), big5("\"房租\"\r\n\" 房租\"\r\n\"房租 \"\r\n"));
+}
+
+TEST_F(Registry, AnUnreadableOrUnwritableRegistryRegistersNothing)
+{
+    add("房租");
+    {
+        const UnreadableFile locked(dir.path(), path);
+        EXPECT_EQ(add("工具用品"), Registration::Failed);
+    }
+    EXPECT_EQ(bytes(), big5("\"房租\"\r\n"));
+
+    const QString folder = QDir(dir.path()).filePath(QStringLiteral("資料夾"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    EXPECT_EQ(registerCategoryWord(folder, premisesWord()), Registration::Failed);
+    EXPECT_EQ(registerCategoryWord(path, QStringLiteral("引\"號")), Registration::Failed);
+}
+
+} // namespace
