@@ -124,8 +124,10 @@ struct Shell {
     // their counts: rows 0 .. count-1 belong to the row controls of the same index.
     TextTable* 設備明細[10] = {};
     int 設備明細筆數[10] = {};
-    // Totals bars: (0) the equipment one in 設備類, (1) the materials one in 材料類.
+    // Totals bars: (0) the equipment one in 設備類, (1) the materials one in 材料類; 結束寬(i)
+    // closes bar i on the right.
     ControlArray<PictureBox>* 共計框 = nullptr;
+    ControlArray<Image>* 結束寬 = nullptr;
     // Caption pictures beside the catalogue lists: 0..9 equipment, 10 and 11 materials and goods;
     // their pictures are 清單圖暗(i) and 清單圖亮(i) in 圖庫.
     ControlArray<Image>* 清單說明 = nullptr;
@@ -157,6 +159,18 @@ struct Shell {
     ControlArray<Label>* 商品移除 = nullptr;
     int 材料明細筆數 = 0;
     int 商品明細筆數 = 0;
+    // What the records and printing read besides: the name cells, the row tables (材料明細: 名稱,
+    // 金額, 數量, 共計, 備註, include "1"/"0"; 商品明細: 名稱, 金額, 數量, 共計, 售價, 利潤, 備註,
+    // include) whose rows 0 .. count-1 belong to the row controls of the same index, and the note
+    // editor.
+    ControlArray<Label>* 材料名稱 = nullptr;
+    ControlArray<Label>* 商品名稱 = nullptr;
+    TextTable* 材料明細 = nullptr;
+    TextTable* 商品明細 = nullptr;
+    TextBox* 修改材料 = nullptr;
+    // Creates (or reuses) element `row` of the row arrays of the materials table (table 0) or of
+    // the goods table (table 1) and shows them; the remove mark gets its caption "╳".
+    std::function<void(int table, int row)> 材料列建立;
 
     // ---- keypad: the cell it edits, taken from 輸入目標 and 編輯列 when a cell opened it.
     int 數字框目標 = 0;

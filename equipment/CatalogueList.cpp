@@ -2,7 +2,7 @@
 
 #include "ColumnAlign.h"
 
-QStringList catalogueListLines(const TextTable& catalogue, int count, int columns)
+QStringList catalogueListLines(const TextTable& catalogue, int count, int columns, LastColumn last)
 {
     QVector<QStringList> rows;
     for (int r = count; r >= 0; --r) {
@@ -11,5 +11,5 @@ QStringList catalogueListLines(const TextTable& catalogue, int count, int column
             cells << catalogue.at(r, c);
         rows.append(cells);
     }
-    return alignColumns(rows, columns - 1);
+    return alignColumns(rows, last == LastColumn::Padded ? columns : columns - 1);
 }

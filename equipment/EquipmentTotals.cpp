@@ -1,17 +1,6 @@
 #include "EquipmentTotals.h"
 
 #include "Categories.h"
-#include "Numbers.h"
-
-QString rowTotalText(const QString& price, const QString& quantity)
-{
-    return plainText(parseLenient(price) * parseLenient(quantity));
-}
-
-QString addedTo(const QString& sum, const QString& amount)
-{
-    return plainText(parseLenient(sum) + parseLenient(amount));
-}
 
 std::array<float, 12> totalsBarLefts(float left0, float left1, const std::array<float, 12>& widths)
 {

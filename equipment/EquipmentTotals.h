@@ -1,17 +1,12 @@
 #pragma once
 
+#include "CostTotals.h"
+
 #include <QString>
 
 #include <array>
 
-// The arithmetic of the equipment totals: cells and Tags hold their numbers as plain decimal text,
-// read back with the lenient parse; nothing is wrapped or rounded.
-
-// A row's total: price times quantity.
-QString rowTotalText(const QString& price, const QString& quantity);
-
-// A running sum kept as text: the sum's text plus the amount's text.
-QString addedTo(const QString& sum, const QString& amount);
+// The layout and the words of the equipment totals bar.
 
 // The totals bar's labels stand in pairs, one on each line: (0,1), (2,3), (4,5), (6,7), (8,9) and
 // (11,10). The first pair keeps its Left; each further pair starts 120 right of the wider label

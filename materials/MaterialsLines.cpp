@@ -7,6 +7,40 @@
 namespace mc = materials_catalogue;
 namespace gc = goods_catalogue;
 
+const CatalogueKind& materialsCatalogueKind()
+{
+    static const CatalogueKind kind = [] {
+        CatalogueKind k;
+        k.word = rawMaterialsWord();
+        k.fields = {{mc::kName, 2}, {mc::kAmount, 3}, {mc::kQuantity, 4}, {mc::kNote, 13}};
+        k.header = {QStringLiteral("名稱"), QStringLiteral("金額"), QStringLiteral("數量"), QStringLiteral("備註"),
+                    QStringLiteral("累積金額")};
+        k.sumColumn = mc::kRunningSum;
+        k.sumOf = [](const TextTable& t, int row) {
+            return parseLenient(t.at(row, mc::kQuantity)) * parseLenient(t.at(row, mc::kAmount));
+        };
+        return k;
+    }();
+    return kind;
+}
+
+const CatalogueKind& goodsCatalogueKind()
+{
+    static const CatalogueKind kind = [] {
+        CatalogueKind k;
+        k.word = goodsWord();
+        k.fields = {{gc::kName, 2}, {gc::kPurchase, 3}, {gc::kQuantity, 4}, {gc::kSelling, 5}, {gc::kNote, 13}};
+        k.header = {QStringLiteral("商品名稱"), QStringLiteral("進貨價"), QStringLiteral("數量"),
+                    QStringLiteral("出售價"), QStringLiteral("備註"), QStringLiteral("累積金額")};
+        k.sumColumn = gc::kRunningSum;
+        k.sumOf = [](const TextTable& t, int row) {
+            return parseLenient(t.at(row, gc::kQuantity)) * parseLenient(t.at(row, gc::kPurchase));
+        };
+        return k;
+    }();
+    return kind;
+}
+
 qint64 wholeProduct(const QString& a, const QString& b) { return toInt64HalfEven(parseLenient(a) * parseLenient(b)); }
 
 qint64 wholeProfit(const QString& purchase, const QString& selling, const QString& quantity)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogueFile.h"
 #include "TextTable.h"
 
 #include <QByteArray>
@@ -44,6 +45,11 @@ inline constexpr int kName = 0, kAmount = 1, kQuantity = 2, kTotal = 3, kSelling
 inline constexpr int kCells = 7;
 inline constexpr int kColumns = 8;
 }
+
+// How the catalogue read fills 材料目錄 and 商品目錄: the running sum of each kind adds the
+// entry's amount (purchase price) times its quantity.
+const CatalogueKind& materialsCatalogueKind();
+const CatalogueKind& goodsCatalogueKind();
 
 // parse(a) x parse(b) to the nearest whole number, halves to the even neighbour, in 64 bits
 // (saturating far beyond any real amount).

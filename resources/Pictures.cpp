@@ -16,6 +16,7 @@ const QStringList& all() {
         QStringList all = paths;
         for (const char* p : kListCaptionDark) all << p;
         for (const char* p : kListCaptionLit) all << p;
+        all << kMaterialsTitle << kMaterialsAddWindow << kGoodsAddWindow << kMaterialsTotalsBar << kMaterialsTotalsEnd;
         return all;
     }();
     return withLists;

@@ -45,6 +45,12 @@ inline constexpr const char* kListCaptionLit[12] = {
     ":/pictures/list_lit_9.png", ":/pictures/list_lit_10.png", ":/pictures/list_lit_11.png",
 };
 
+inline constexpr const char* kMaterialsTitle = ":/pictures/materials_title.png";           // 226x32
+inline constexpr const char* kMaterialsAddWindow = ":/pictures/materials_add.png";        // 473x49
+inline constexpr const char* kGoodsAddWindow = ":/pictures/goods_add.png";                // 473x49
+inline constexpr const char* kMaterialsTotalsBar = ":/pictures/materials_totals.png";     // 753x33
+inline constexpr const char* kMaterialsTotalsEnd = ":/pictures/materials_totals_end.png"; // 4x33
+
 // Every path above, in that order.
 const QStringList& all();
 

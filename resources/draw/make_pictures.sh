@@ -344,4 +344,48 @@ round_gradient 757 33 6 '#2d4fa8' '#0e2461' "$tmp/totals_bar.png"
 "$IM" -size 4x33 'xc:rgb(255,255,212)' \( "$tmp/totals_bar.png" -gravity east -crop 4x33+0+0 +repage \) \
   -gravity northwest -composite "${clean[@]}" PNG24:"$out/equipment_totals_end.png"
 
+# ---------------------------------------------------------------------------------------------
+# The materials and goods tables panel's title strip, 226x32, on the panel's pale pink.
+
+"$IM" -size 226x32 'xc:rgb(255,212,255)' \
+  -stroke none -fill '#c0508a' -draw "roundrectangle 6,6 11,25 2,2" \
+  -font "$FONT" -pointsize 17 -fill '#6a1446' \
+  -annotate +16+23 '原材料與出售商品' -annotate +16.5+23 '原材料與出售商品' \
+  -stroke '#e6a4cc' -strokewidth 1 -draw "line 16,28 212,28" \
+  "${clean[@]}" PNG24:"$out/materials_title.png"
+
+# ---------------------------------------------------------------------------------------------
+# The add windows of a raw material and of goods, 473x49: a card on the frame's light green,
+# what is added at the left and the words over the boxes (a material's at x 88, 184, 240, 296;
+# the goods' at 88, 184, 240, 288, 343).
+
+add_card() {
+  local name=$1 ground=$2 edge=$3 ink=$4 title=$5
+  shift 5
+  local words=()
+  while [ $# -gt 0 ]; do words+=(-annotate "+$1+20" "$2"); shift 2; done
+  "$IM" -size 473x49 'xc:rgb(212,255,212)' \
+    -fill "$ground" -stroke "$edge" -strokewidth 1 -draw "roundrectangle 0.5,0.5 472.5,48.5 5,5" \
+    -stroke none -font "$FONT" -pointsize 14 -fill "$ink" \
+    -annotate +8+32 "$title" -annotate +8.4+32 "$title" \
+    -pointsize 12 "${words[@]}" \
+    "${clean[@]}" PNG24:"$out/$name.png"
+}
+add_card materials_add '#fff1e2' '#e0a468' '#6a3a10' '增加材料' 88 名稱 184 金額 240 數量 296 備註
+add_card goods_add '#e6f8e6' '#6cb86c' '#1c4a1c' '增加商品' 88 商品名稱 184 進貨價 240 數量 288 出售價 343 備註
+
+# ---------------------------------------------------------------------------------------------
+# The materials totals bar, 753x33: light blue at the top to dark blue at the bottom (about
+# rgb(49,107,209) half way) with a black outline on the left, top and bottom, and its 4x33 right
+# end with the outline on the right.
+
+"$IM" -size 753x33 'gradient:#58a0ff-#0a36a3' \
+  -fill none -stroke black -strokewidth 1 -draw "line 0,0 752,0" -draw "line 0,32 752,32" \
+  -draw "line 0,0 0,32" \
+  "${clean[@]}" PNG24:"$out/materials_totals.png"
+"$IM" -size 4x33 'gradient:#58a0ff-#0a36a3' \
+  -fill none -stroke black -strokewidth 1 -draw "line 0,0 3,0" -draw "line 0,32 3,32" \
+  -draw "line 3,0 3,32" \
+  "${clean[@]}" PNG24:"$out/materials_totals_end.png"
+
 echo "pictures written to $out"

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# A screenshot of the materials frame with its catalogue area open and rows in both tables:
+#   tests/materials/shot.sh build/dev/tests/materials/materials_frame_show shot.png
+# Starts the frame viewer under a virtual display in a fresh folder holding a small catalogue,
+# then clicks as a user would: a new analysis, "增加原材料 費用", "增加資料" and list lines.
+set -euo pipefail
+viewer="$(realpath "$1")"
+out="$(realpath -m "$2")"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+printf '"已經同意使用條約"\r\n' >"$work/已經同意使用條約.txt"
+e7='"","","","","","",""'
+e5='"","","","",""'
+printf '%s\r\n' \
+  '"房租","店面","30000","1","2","3","4","5","6","7","8","9","10"' \
+  "\"工具用品\",\"電鑽\",1500,1,1500,$e7,\"二手\"" \
+  "\"製造材料\",\"麵粉\",\"50\",\"10\",500,$e7,\"中筋\"" \
+  "\"出售商品\",\"汽水\",\"12\",\"3\",\"10\",36,-6,$e5,\"促銷虧本\"" \
+  "\"製造材料\",\"砂糖\",\"12.5\",\"3\",38,$e7,\"二砂\"" \
+  "\"出售商品\",\"茶葉蛋\",\"6.5\",\"20\",\"10\",130,70,$e5,\"\"" \
+  "\"製造材料\",\"雞蛋\",\"4\",\"30\",120,$e7,\"\"" \
+  "\"出售商品\",\"豆漿\",\"8\",\"10\",\"15\",80,70,$e5,\"大杯\"" | iconv -f UTF-8 -t CP950 >"$work/成本_資料"
+
+cat >"$work/drive.sh" <<DRIVE
+#!/usr/bin/env bash
+set -euo pipefail
+"$viewer" "$work" >"$work/viewer.log" 2>&1 &
+pid=\$!
+trap 'kill \$pid 2>/dev/null || true' EXIT
+sleep 2
+click() { xdotool mousemove \$1 \$2; sleep 0.2; xdotool click 1; sleep 0.5; }
+click 100 100   # 開新分析
+click 348 24    # 增加原材料 費用
+click 272 137   # 增加資料
+sleep 1
+${SHOT_CLICKS:-}
+sleep 1
+import -window root "$out"
+DRIVE
+chmod +x "$work/drive.sh"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$work/drive.sh"
+echo "screenshot written to $out"
