@@ -3,12 +3,12 @@
 #include "CatalogueFile.h"
 #include "Categories.h"
 #include "EquipmentTotals.h"
+#include "ListMoves.h"
 #include "Pictures.h"
 #include "Shell.h"
 #include "TextFilters.h"
 
 #include <QDir>
-#include <QEvent>
 
 namespace {
 
@@ -35,20 +35,6 @@ void cellFont(Control* c) { c->setFontFace(QStringLiteral("新細明體"), 9.75)
 
 // The cells are one line high: the text stands in the middle, so the glyphs are not cut off.
 constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-
-// A list shows its lines in a view of its own; the pointer's moves over them are the list's.
-class ListMoves : public QObject {
-public:
-    ListMoves(ListBox* list) : QObject(list), list_(list) { list->viewport()->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseMove && list_->onMouseMove) list_->onMouseMove(MouseArgs{});
-        return false;
-    }
-
-private:
-    ListBox* list_;
-};
 
 } // namespace
 
@@ -178,7 +164,7 @@ void Equipment::buildLists()
         list->setBackColor(kListBlue);
         list->setFontFace(QStringLiteral("細明體"), 9.75);
         list->hide();
-        new ListMoves(list);
+        reportMovesOverLines(list);
         清單[k] = list;
 
         Image* caption = 清單說明.load(k);

@@ -1,6 +1,7 @@
 #include "Materials.h"
 
 #include "CatalogueFile.h"
+#include "ListMoves.h"
 #include "MaterialsLines.h"
 #include "MaterialsTotals.h"
 #include "Pictures.h"
@@ -37,6 +38,9 @@ constexpr const char* kMaterialsDesignCaptions[5] = {"名稱", "0", "0", "共計
 constexpr const char* kGoodsDesignCaptions[7] = {"名稱", "金額", "0", "0", "0", "0", "備註"};
 
 void cellFont(Control* c) { c->setFontFace(QStringLiteral("新細明體"), 9.75); }
+
+// The cells are one line high: the text stands in the middle, so the glyphs are not cut off.
+constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 } // namespace
 
@@ -164,6 +168,7 @@ void Materials::buildLists()
         list->setBackColor(kListBlue);
         list->setFontFace(QStringLiteral("細明體"), 9.75);
         list->hide();
+        reportMovesOverLines(list);
         *l.list = list;
 
         if (s_.清單說明) {
@@ -191,6 +196,7 @@ void Materials::buildTables()
             h->setBackColor(back);
             h->setForeColor(ink);
             h->setBorder(true);
+            h->setAlignment(kCellAlignment);
             cellFont(h);
             h->setCaption(QString::fromUtf8(c.header));
             h->hide();
@@ -222,6 +228,7 @@ void Materials::buildRowTemplates()
             t->place(columns[c].left, 0, columns[c].width, 225);
             t->setBackColor(back);
             t->setBorder(true);
+            t->setAlignment(kCellAlignment);
             cellFont(t);
             t->setCaption(QString::fromUtf8(captions[c]));
         }

@@ -170,7 +170,7 @@ void Materials::saveNew(int table)
     // The catalogue holds 1500 entries of a kind; one more would never be read back.
     if (const std::optional<int> held = countRecordsWithKey(path, kCatalogueFields, 0, word);
         held && *held >= kCatalogueEntryLimit) {
-        inform(s_, QStringLiteral("成本_資料 檔案中的%1已有 %2 筆，不能再增加。").arg(word).arg(kCatalogueEntryLimit));
+        inform(s_, QStringLiteral("成本_資料 檔案中的%1已達 %2 筆，不能再增加。").arg(word).arg(kCatalogueEntryLimit));
         return;
     }
     const std::optional<QByteArray> line =
