@@ -93,15 +93,15 @@ protected:
             out << list(table)->line(i);
         return out;
     }
-    // A click of the user on a line of a list.
-    void pick(int table, int line)
+    // A click of the user on a line of a list; the timers it starts run unless told not to.
+    void pick(int table, int line, bool runTheTimers = true)
     {
         ListBox* l = list(table);
         QListWidgetItem* item = l->item(line);
         ASSERT_NE(item, nullptr) << "list " << table << " line " << line;
         l->scrollToItem(item);
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
-        runTimers();
+        if (runTheTimers) runTimers();
     }
     void addMaterial(const QString& name, const QString& amount, const QString& quantity, const QString& note = {})
     {

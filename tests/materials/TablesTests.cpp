@@ -1,0 +1,263 @@
+// The two cost tables of the materials frame: rows, their layout, include boxes and totals.
+
+#include "InvestmentSummary.h"
+#include "MaterialsFixture.h"
+#include "MaterialsTotals.h"
+
+namespace {
+
+QString u(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Materials list: line 1 鹽, 2 砂糖, 3 麵粉; goods list: line 1 豆漿, 2 汽水.
+QStringList tablesCatalogue()
+{
+    return {
+        materialLineText(u("麵粉"), u("12.5"), u("3"), u("38"), u("中筋")),
+        materialLineText(u("砂糖"), u("2"), u("1.5"), u("3")),
+        materialLineText(u("鹽"), u("1"), u("2"), u("2")),
+        goodsLineText(u("汽水"), u("12"), u("3"), u("10"), u("36"), u("-6"), u("冰")),
+        goodsLineText(u("豆漿"), u("8"), u("10"), u("15"), u("80"), u("70"), u("大杯")),
+    };
+}
+
+class Tables : public MaterialsFrame {
+protected:
+    void SetUp() override
+    {
+        MaterialsFrame::SetUp();
+        openOn(tablesCatalogue());
+    }
+    void remove(int table, int i)
+    {
+        QTest::mouseClick(m->rowsOf(table).remove->at(i), Qt::LeftButton);
+        runTimers();
+    }
+    bool headersShown(int first, int n) const
+    {
+        for (int i = first; i < first + n; ++i)
+            if (!header(i)->visible()) return false;
+        return true;
+    }
+    bool headersHidden(int first, int n) const
+    {
+        for (int i = first; i < first + n; ++i)
+            if (header(i)->visible()) return false;
+        return true;
+    }
+    QString summary() const { return window->summary->成本總計(0)->caption(); }
+};
+
+TEST_F(Tables, ANewRowIsTickedAndItsTotalAndProfitComeWithTheTotalsTimer)
+{
+    pick(0, 3, false);
+    ASSERT_EQ(count(0), 1);
+    EXPECT_EQ(row(0, 0), (QStringList{u("麵粉"), u("12.5"), u("3"), u(""), u("中筋")}));
+    EXPECT_EQ(stored(0, 0), (QStringList{u("麵粉"), u("12.5"), u("3"), u(""), u("中筋"), u("1")}));
+    EXPECT_EQ(m->材料勾選(0)->value(), 1);
+    EXPECT_TRUE(headersShown(10, 5));
+    EXPECT_TRUE(headersHidden(20, 7));
+    EXPECT_EQ(s->排列範圍, 0);
+    runTimers();
+    EXPECT_EQ(row(0, 0)[3], u("37.5"));
+    EXPECT_EQ(total(20)->caption(), u("材料金額 37.5"));
+    EXPECT_EQ(total(21)->caption(), u("材料數量 3"));
+    EXPECT_EQ(total(24)->caption(), u("共計金額 37.5"));
+    EXPECT_EQ(total(24)->tag(), u("37.5"));
+
+    // A loss: bought at 12, sold at 10. The profit stays out of the combined amount.
+    pick(1, 2, false);
+    EXPECT_EQ(row(1, 0), (QStringList{u("汽水"), u("12"), u("3"), u(""), u("10"), u(""), u("冰")}));
+    EXPECT_EQ(stored(1, 0), (QStringList{u("汽水"), u("12"), u("3"), u(""), u("10"), u(""), u("冰"), u("1")}));
+    EXPECT_EQ(s->排列範圍, 2);
+    runTimers();
+    EXPECT_EQ(s->排列範圍, 0);
+    EXPECT_EQ(row(1, 0)[3], u("36"));
+    EXPECT_EQ(row(1, 0)[5], u("-6"));
+    const char* const captions[] = {"材料金額 37.5", "材料數量 3", "商品金額 36", "商品數量 3",
+                                    "共計金額 73.5", "共計數量 6",  "商品利潤 -6"};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(total(20 + i)->caption(), u(captions[i])) << 20 + i;
+    EXPECT_EQ(total(24)->tag(), u("73.5"));
+}
+
+TEST_F(Tables, TwoMaterialsRowsAndOneGoodsRowStackUnderTheirHeadersAboveTheTotalsBar)
+{
+    pick(0, 1);
+    pick(0, 2);
+    pick(1, 1);
+    for (int i = 10; i <= 14; ++i)
+        EXPECT_EQ(header(i)->top(), 510) << i;
+    EXPECT_EQ(m->材料名稱(0)->top(), 720);
+    EXPECT_EQ(m->材料勾選(0)->top(), 720);
+    EXPECT_EQ(m->材料移除(0)->top(), 745);
+    EXPECT_EQ(m->材料備註(1)->top(), 930);
+    EXPECT_EQ(m->材料移除(1)->top(), 955);
+    EXPECT_EQ(m->商品清單->tag(), u("1140"));
+    for (int i = 20; i <= 26; ++i)
+        EXPECT_EQ(header(i)->top(), 1200) << i;
+    EXPECT_EQ(m->商品利潤(0)->top(), 1410);
+    EXPECT_EQ(m->商品移除(0)->top(), 1435);
+    EXPECT_EQ(s->共計框->at(1)->top(), 1740);
+    EXPECT_EQ(m->材料類->height(), 2355);
+}
+
+TEST_F(Tables, GoodsAloneStartBelowTheStripAndFollowWhenTheLastMaterialGoes)
+{
+    pick(1, 1);
+    EXPECT_EQ(header(20)->top(), 570);
+    EXPECT_EQ(m->商品名稱(0)->top(), 780);
+    EXPECT_EQ(m->商品移除(0)->top(), 805);
+    EXPECT_EQ(s->共計框->at(1)->top(), 1110);
+    EXPECT_EQ(m->材料類->height(), 1725);
+
+    pick(0, 1);
+    EXPECT_EQ(header(20)->top(), 990);
+    remove(0, 0);
+    EXPECT_EQ(header(20)->top(), 570);
+    EXPECT_EQ(m->商品名稱(0)->top(), 780);
+    EXPECT_EQ(m->材料類->height(), 1725);
+}
+
+TEST_F(Tables, AMaterialsRowRightAfterAGoodsRowStacksBothTables)
+{
+    pick(1, 1, false);
+    ASSERT_EQ(s->排列範圍, 2);
+    pick(0, 1, false);
+    EXPECT_EQ(s->排列範圍, 0);
+    EXPECT_EQ(m->材料名稱(0)->top(), 720);
+    EXPECT_EQ(header(20)->top(), 990);
+    EXPECT_EQ(m->商品名稱(0)->top(), 1200);
+}
+
+TEST_F(Tables, RemovingTheFirstOfThreeMovesTheOthersUpWithTheirValuesAndFlags)
+{
+    pick(0, 3);
+    pick(0, 2);
+    pick(0, 3);
+    m->材料勾選(1)->setValue(0);
+    EXPECT_EQ(stored(0, 1)[5], u("0"));
+    m->材料金額(2)->setCaption(u("99")); // as the keypad leaves it
+    Label* third = m->材料名稱(2);
+
+    remove(0, 0);
+    ASSERT_EQ(count(0), 2);
+    EXPECT_EQ(row(0, 0), (QStringList{u("砂糖"), u("2"), u("1.5"), u("3"), u("")}));
+    EXPECT_EQ(m->材料勾選(0)->value(), 0);
+    EXPECT_EQ(stored(0, 0)[5], u("0"));
+    EXPECT_EQ(stored(0, 1), (QStringList{u("麵粉"), u("99"), u("3"), u("37.5"), u("中筋"), u("1")}));
+    EXPECT_EQ(row(0, 1)[3], u("297"));
+    EXPECT_EQ(total(20)->caption(), u("材料金額 297"));
+    for (Control* c : std::initializer_list<Control*>{m->材料名稱(2), m->材料金額(2), m->材料數量(2), m->材料共計(2),
+                                                      m->材料備註(2), m->材料勾選(2), m->材料移除(2)})
+        EXPECT_FALSE(c->visible());
+
+    // The hidden controls serve the next row.
+    pick(0, 1);
+    EXPECT_EQ(m->材料名稱(2), third);
+    EXPECT_TRUE(third->visible());
+    EXPECT_TRUE(m->材料移除(2)->visible());
+    EXPECT_EQ(row(0, 2), (QStringList{u("鹽"), u("1"), u("2"), u("2"), u("")}));
+    EXPECT_EQ(m->材料勾選(2)->value(), 1);
+}
+
+TEST_F(Tables, RemovingTheLastRowHidesTheHeadersAndResetsTheTableTotals)
+{
+    pick(0, 1);
+    pick(1, 1);
+    remove(0, 0);
+    EXPECT_TRUE(headersHidden(10, 5));
+    EXPECT_EQ(total(20)->caption(), u("材料金額：0"));
+    EXPECT_EQ(total(21)->caption(), u("材料數量：0"));
+    EXPECT_EQ(total(24)->caption(), u("共計金額 80"));
+
+    remove(1, 0);
+    EXPECT_TRUE(headersHidden(20, 7));
+    EXPECT_EQ(total(22)->caption(), u("商品金額：0"));
+    EXPECT_EQ(total(23)->caption(), u("商品數量：0"));
+    EXPECT_EQ(total(26)->caption(), u("商品利潤：0"));
+    EXPECT_EQ(total(24)->caption(), u("共計金額 0"));
+    EXPECT_EQ(total(24)->tag(), u("0"));
+    EXPECT_EQ(s->共計框->at(1)->top(), 630);
+}
+
+TEST_F(Tables, AnUntickedRowIsStillWorkedOutButLeftOutOfTheSums)
+{
+    pick(0, 2); // 砂糖 2 x 1.5
+    pick(0, 1); // 鹽 1 x 2
+    pick(0, 3); // 麵粉 12.5 x 3
+    QTest::mouseDClick(m->材料備註(0), Qt::LeftButton);
+    ASSERT_TRUE(m->修改材料->visible());
+    m->材料勾選(2)->click();
+    EXPECT_FALSE(m->修改材料->visible());
+    EXPECT_EQ(stored(0, 2)[5], u("0"));
+    runTimers();
+    EXPECT_EQ(row(0, 2)[3], u("37.5"));
+    EXPECT_EQ(total(20)->caption(), u("材料金額 5"));
+    EXPECT_EQ(total(21)->caption(), u("材料數量 3.5"));
+
+    // A cell emptied for the keypad counts as 0.
+    m->材料數量(0)->setCaption(QString());
+    m->材料合計.switchOn();
+    runTimers();
+    EXPECT_EQ(row(0, 0)[3], u("0"));
+    EXPECT_EQ(total(20)->caption(), u("材料金額 2"));
+}
+
+TEST_F(Tables, TheTotalsBarLaysItsColumnsOutAndWidensThePanelWhenItOutgrowsIt)
+{
+    pick(0, 1);
+    const float narrow = m->材料類->width();
+    m->材料金額(0)->setCaption(u("123456789012"));
+    m->材料數量(0)->setCaption(u("345678"));
+    pick(1, 1);
+    m->商品售價(0)->setCaption(u("987654321"));
+    m->材料合計.switchOn();
+    runTimers();
+
+    std::array<float, 7> widths{};
+    for (int i = 0; i < 7; ++i)
+        widths[i] = total(20 + i)->width();
+    const MaterialsBarLayout layout = materialsBarLayout(120, 120, widths);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(total(20 + i)->left(), layout.lefts[i]) << 20 + i;
+    PictureBox* bar = s->共計框->at(1);
+    EXPECT_EQ(bar->width(), layout.barWidth);
+    EXPECT_EQ(s->結束寬->at(1)->left(), bar->width() - s->結束寬->at(1)->width());
+    ASSERT_GT(bar->width() + 360, narrow);
+    EXPECT_EQ(m->材料類->width(), bar->width() + 360);
+    EXPECT_GE(m->增加材料框->width(), m->材料類->left() + m->材料類->width());
+    EXPECT_EQ(total(20)->top(), 45);
+    EXPECT_EQ(total(25)->top(), 255);
+}
+
+TEST_F(Tables, TheSummaryCountsTheCombinedAmountOnlyWhileTheFrameIsOpen)
+{
+    pick(0, 3);
+    EXPECT_EQ(summary(), u("共計投資金額 37.5"));
+    m->不需原材料->press();
+    runTimers();
+    EXPECT_EQ(summary(), u("共計投資金額 0"));
+    EXPECT_EQ(total(24)->tag(), u("37.5"));
+    m->增加原材料->press();
+    EXPECT_TRUE(s->總結合計->enabled());
+    runTimers();
+    EXPECT_EQ(summary(), u("共計投資金額 37.5"));
+    EXPECT_EQ(count(0), 1);
+}
+
+TEST_F(Tables, ARemovalClosesTheKeypadOpenOnThatTableAndTheNoteEditor)
+{
+    pick(0, 1);
+    pick(1, 1);
+    QTest::mouseClick(m->材料金額(0), Qt::LeftButton);
+    ASSERT_TRUE(s->數字框->visible());
+    QTest::mouseDClick(m->商品備註(0), Qt::LeftButton);
+    ASSERT_TRUE(m->修改材料->visible());
+    remove(1, 0);
+    EXPECT_FALSE(m->修改材料->visible());
+    EXPECT_TRUE(s->數字框->visible());
+    remove(0, 0);
+    EXPECT_FALSE(s->數字框->visible());
+}
+
+} // namespace
