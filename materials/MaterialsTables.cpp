@@ -9,6 +9,7 @@
 #include "Shell.h"
 
 #include <array>
+#include <vector>
 
 namespace mc = materials_catalogue;
 namespace gc = goods_catalogue;
@@ -72,8 +73,7 @@ void Materials::removeRow(int table, int i)
     closeEditorsOn(table);
     if (count == 1) {
         const int first = firstHeaderOf(table);
-        const std::initializer_list<int> totals = table == 0 ? std::initializer_list<int>{20, 21}
-                                                             : std::initializer_list<int>{22, 23, 26};
+        const std::vector<int> totals = table == 0 ? std::vector<int>{20, 21} : std::vector<int>{22, 23, 26};
         for (int label : totals)
             if (Label* l = s_.總結說明 ? s_.總結說明->at(label) : nullptr) l->setCaption(materialsTotalsResetText(label));
         for (int h = first; h < first + headerCountOf(table); ++h)

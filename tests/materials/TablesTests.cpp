@@ -245,6 +245,18 @@ TEST_F(Tables, TheSummaryCountsTheCombinedAmountOnlyWhileTheFrameIsOpen)
     EXPECT_EQ(count(0), 1);
 }
 
+TEST_F(Tables, AFullTableTakesNoFurtherRowAndSaysSo)
+{
+    s->商品明細筆數 = 1501; // rows 0 to 1500 of the row table are taken
+    pick(1, 1);
+    EXPECT_EQ(count(1), 1501);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(messages.texts[0], u("這個表格最多 1501 筆，已經滿了。"));
+    EXPECT_FALSE(header(20)->visible());
+    EXPECT_EQ(m->商品名稱.at(1501), nullptr);
+    s->商品明細筆數 = 0;
+}
+
 TEST_F(Tables, ARemovalClosesTheKeypadOpenOnThatTableAndTheNoteEditor)
 {
     pick(0, 1);

@@ -34,7 +34,12 @@ click 100 100   # 開新分析
 click 348 24    # 增加原材料 費用
 click 272 137   # 增加資料
 sleep 1
-${SHOT_CLICKS:-}
+click 100 189   # raw materials: 雞蛋
+click 100 202   # raw materials: 砂糖
+click 100 215   # raw materials: 麵粉
+click 100 249   # goods: 豆漿
+click 100 275   # goods: 汽水
+click 96 149    # 出售商品: the goods add window
 sleep 1
 import -window root "$out"
 DRIVE
