@@ -115,7 +115,15 @@ void TextBox::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     if (!selectAllOnFocus_) return;
     selectAll();
-    justFocused_ = event->reason() == Qt::MouseFocusReason;
+    // Without a window manager the focus of a click can arrive as the window's activation; the
+    // release that follows is what tells it was a click.
+    justFocused_ = true;
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    justFocused_ = false;
+    QLineEdit::keyPressEvent(event);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event)
