@@ -36,20 +36,6 @@ void cellFont(Control* c) { c->setFontFace(QStringLiteral("新細明體"), 9.75)
 // The cells are one line high: the text stands in the middle, so the glyphs are not cut off.
 constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
-// A list shows its lines in a view of its own; the pointer's moves over them are the list's.
-class ListMoves : public QObject {
-public:
-    ListMoves(ListBox* list) : QObject(list), list_(list) { list->viewport()->installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::MouseMove && list_->onMouseMove) list_->onMouseMove(MouseArgs{});
-        return false;
-    }
-
-private:
-    ListBox* list_;
-};
-
 } // namespace
 
 Equipment::Equipment(Shell& shell)
@@ -177,7 +163,6 @@ void Equipment::buildLists()
         list->setBackColor(kListBlue);
         list->setFontFace(QStringLiteral("細明體"), 9.75);
         list->hide();
-        new ListMoves(list);
         清單[k] = list;
 
         Image* caption = 清單說明.load(k);

@@ -80,6 +80,8 @@ void Label::copyLookFrom(const Control& other)
 {
     Control::copyLookFrom(other);
     if (auto* o = dynamic_cast<const Label*>(&other)) {
+        // A new element starts with the template's caption, as a remove mark's "╳".
+        setText(o->text());
         setAlignment(o->alignment());
         setBorder(o->border_);
         setWordWrap(o->wordWrap());
@@ -150,8 +152,7 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->setMouseTracking(true);
-    viewport()->setAttribute(Qt::WA_NoMousePropagation);
+    watchChild(viewport());
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
         if (changing_) return;
         if (pressing_) changedByPress_ = true;
