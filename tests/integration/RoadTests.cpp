@@ -23,18 +23,6 @@ protected:
         window->模擬分析->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window->模擬分析));
     }
-    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    static void tick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
-    static void type(QWidget* box, const QString& text)
-    {
-        box->setFocus();
-        for (const QChar c : text) {
-            if (c.unicode() < 128)
-                QTest::keyClick(box, char(c.unicode()));
-            else
-                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-        }
-    }
     // Digits, "." and "=" (confirm) on the open keypad.
     void keys(const QString& sequence)
     {
