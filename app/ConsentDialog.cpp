@@ -33,7 +33,6 @@ ConsentDialog::ConsentDialog(Shell& shell)
     Image2->setStretch(true);
     Image2->place(240, 195, 10215, 7215);
     Image2->setPicture(QPixmap(pictures::kConsentInner));
-    Image2->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image2->show();
 
     同意說明->place(300, 300, 10125, 7080);
@@ -41,7 +40,6 @@ ConsentDialog::ConsentDialog(Shell& shell)
     同意說明->setForeColor(Qt::white);
     同意說明->setFontFace(QStringLiteral("細明體"), 9);
     同意說明->setCaption(usage::statement());
-    同意說明->setAttribute(Qt::WA_TransparentForMouseEvents);
     同意說明->show();
 
     const struct {

@@ -20,7 +20,7 @@ Registration registerCategoryWord(const QString& registryPath, const QString& wo
             return Registration::AlreadyListed;
     }
     const std::optional<QByteArray> line = LineWriter().text(word).bytes();
-    if (!line || !appendWholeLine(registryPath, *line))
+    if (!line || !appendBytes(registryPath, *line))
         return Registration::Failed;
     return Registration::Added;
 }

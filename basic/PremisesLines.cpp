@@ -62,20 +62,6 @@ std::optional<QByteArray> premisesLine(const PremisesAnswers& a)
         .bytes();
 }
 
-bool appendWholeLine(const QString& path, const QByteArray& line)
-{
-    const QFileInfo before(path);
-    const bool existed = before.exists() && !before.isDir();
-    const qint64 size = existed ? before.size() : 0;
-    if (appendBytes(path, line))
-        return true;
-    if (existed)
-        QFile::resize(path, size);
-    else if (fileExists(path))
-        QFile::remove(path);
-    return false;
-}
-
 SiteTable readSiteTable(const QByteArray& catalogue)
 {
     SiteTable table;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogueNames.h"
 #include "TextTable.h"
 
 #include <QByteArray>
@@ -10,8 +11,6 @@
 
 // The premises lines of the catalogue file and the site list built from them.
 
-inline const QString kCatalogueFile = QStringLiteral("成本_資料");
-inline constexpr int kCatalogueFields = 13;
 
 // What the premises panel holds when it is confirmed. The codes are those of the line: need 0
 // stall, 1 shop, 2 neither; premises 0 rented, 1 owned; rent mode 0 monthly, 1 daily.
@@ -24,10 +23,6 @@ struct PremisesAnswers {
 
 // The 13-field "房租" line in CP950 with CR LF, or nullopt when a text cannot be stored faithfully.
 std::optional<QByteArray> premisesLine(const PremisesAnswers& answers);
-
-// Appends the line to the file (created when missing). On failure the file is cut back to what it
-// held before, so a half-written line never shifts the fields of the lines after it.
-bool appendWholeLine(const QString& path, const QByteArray& line);
 
 // 場地資料表 and 場地筆數: the "房租" lines in file order, columns 0..8 (item, monthly, daily,
 // deposit, fee, address, phone 1, phone 2, note), the header row at index count. At most

@@ -170,7 +170,7 @@ void PremisesPanel::buildTable(ControlArray<CheckBox>& 基本勾選)
     modify->show();
 }
 
-QString PremisesPanel::cataloguePath() const { return QDir(s_.folder).filePath(kCatalogueFile); }
+QString PremisesPanel::cataloguePath() const { return QDir(s_.folder).filePath(catalogueFileName()); }
 
 void PremisesPanel::setOpenSize()
 {
@@ -300,7 +300,7 @@ void PremisesPanel::confirmPremises()
     Shell::call(s_.增加種類);
 
     const std::optional<QByteArray> line = premisesLine(answers);
-    if (!line || !appendWholeLine(cataloguePath(), *line)) {
+    if (!line || !appendBytes(cataloguePath(), *line)) {
         // The answers stay as typed, so the user can try again once the folder can be written.
         if (s_.services.messages)
             s_.services.messages->inform(s_.模擬分析, QStringLiteral("場地需求"),

@@ -5,8 +5,6 @@
 #include "TempRewrite.h"
 #include "TextFile.h"
 
-QString catalogueFileName() { return QStringLiteral("成本_資料"); }
-QString catalogueTempFileName() { return QStringLiteral("成本資料"); }
 
 CatalogueRead readCatalogue(const QString& path, const std::vector<CatalogueTarget>& targets)
 {

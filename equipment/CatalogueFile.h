@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CatalogueNames.h"
 #include "TextTable.h"
 
 #include <QByteArray>
@@ -15,11 +16,8 @@
 // is the kind's word. No widgets here; the equipment and the materials catalogues both read and
 // write through these.
 
-inline constexpr int kCatalogueFields = 13;
 inline constexpr int kCatalogueEntryLimit = 1500; // rows 0..1499, the header row at most at 1500
 
-QString catalogueFileName();     // 成本_資料
-QString catalogueTempFileName(); // 成本資料
 
 // One kind of catalogue line and how it fills its table.
 struct CatalogueKind {

@@ -3,12 +3,12 @@
 #include "CatalogueFile.h"
 #include "Categories.h"
 #include "EquipmentTotals.h"
-#include "ListMoves.h"
 #include "Pictures.h"
 #include "Shell.h"
 #include "TextFilters.h"
 
 #include <QDir>
+#include <QEvent>
 
 namespace {
 
@@ -164,7 +164,6 @@ void Equipment::buildLists()
         list->setBackColor(kListBlue);
         list->setFontFace(QStringLiteral("細明體"), 9.75);
         list->hide();
-        reportMovesOverLines(list);
         清單[k] = list;
 
         Image* caption = 清單說明.load(k);

@@ -1,7 +1,6 @@
 #include "Materials.h"
 
 #include "CatalogueFile.h"
-#include "ListMoves.h"
 #include "MaterialsLines.h"
 #include "MaterialsTotals.h"
 #include "Pictures.h"
@@ -168,7 +167,6 @@ void Materials::buildLists()
         list->setBackColor(kListBlue);
         list->setFontFace(QStringLiteral("細明體"), 9.75);
         list->hide();
-        reportMovesOverLines(list);
         *l.list = list;
 
         if (s_.清單說明) {

@@ -44,7 +44,7 @@ public:
             break;
         }
         case QEvent::MouseButtonDblClick:
-            if (c.onDblClick && watched == c.widget()) c.onDblClick();
+            if (c.onDblClick) c.onDblClick();
             break;
         case QEvent::FocusIn:
             if (c.onGotFocus && watched == c.widget()) c.onGotFocus();
@@ -103,6 +103,13 @@ Control::Control(QWidget* self) : self_(self)
 }
 
 Control::~Control() = default;
+
+void Control::watchChild(QWidget* child)
+{
+    child->setMouseTracking(true);
+    child->setAttribute(Qt::WA_NoMousePropagation);
+    child->installEventFilter(new ControlEvents(this));
+}
 
 void Control::setLeft(float v) { left_ = v; applyGeometry(); }
 void Control::setTop(float v) { top_ = v; applyGeometry(); }

@@ -86,6 +86,8 @@ public:
     void raiseChange() { if (onChange) onChange(); }
 
 protected:
+    // Events that reach a child of the widget (a list's view of its lines) are the control's too.
+    void watchChild(QWidget* child);
     virtual void applyGeometry();
     void applyColors();
     // Whether a press and release on the control make a Click (labels, images, picture boxes);

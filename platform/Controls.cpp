@@ -80,6 +80,8 @@ void Label::copyLookFrom(const Control& other)
 {
     Control::copyLookFrom(other);
     if (auto* o = dynamic_cast<const Label*>(&other)) {
+        // A new element starts with the template's caption, as a remove mark's "╳".
+        setText(o->text());
         setAlignment(o->alignment());
         setBorder(o->border_);
         setWordWrap(o->wordWrap());
@@ -115,7 +117,15 @@ void TextBox::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     if (!selectAllOnFocus_) return;
     selectAll();
-    justFocused_ = event->reason() == Qt::MouseFocusReason;
+    // Without a window manager the focus of a click can arrive as the window's activation; the
+    // release that follows is what tells it was a click.
+    justFocused_ = true;
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    justFocused_ = false;
+    QLineEdit::keyPressEvent(event);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* event)
@@ -142,8 +152,7 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    viewport()->setMouseTracking(true);
-    viewport()->setAttribute(Qt::WA_NoMousePropagation);
+    watchChild(viewport());
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
         if (changing_) return;
         if (pressing_) changedByPress_ = true;

@@ -71,7 +71,17 @@ std::optional<QByteArray> readAllBytes(const QString& path)
 
 bool appendBytes(const QString& path, const QByteArray& bytes)
 {
-    return writeThrough(path, bytes, O_APPEND);
+    const QFileInfo before(path);
+    const bool existed = before.exists() && !before.isDir();
+    const qint64 size = existed ? before.size() : 0;
+    if (writeThrough(path, bytes, O_APPEND))
+        return true;
+    // A half-written line would shift the fields of every line after it: take it back out.
+    if (existed)
+        QFile::resize(path, size);
+    else if (fileExists(path))
+        QFile::remove(path);
+    return false;
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes)

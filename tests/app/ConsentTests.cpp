@@ -74,6 +74,10 @@ TEST_F(Consent, OptionColoursFollowThePointerUntilAgreement)
     EXPECT_EQ(disagree->foreColor(), ConsentDialog::kHover);
     QTest::mouseMove(agree, QPoint(5, 5));
     EXPECT_EQ(agree->foreColor(), ConsentDialog::kHover);
+    // Over the inner picture and the statement the pointer is not over the outer picture.
+    QTest::mouseMove(dialog->Image2, QPoint(100, 100));
+    QTest::mouseMove(dialog->同意說明, QPoint(100, 100));
+    EXPECT_EQ(agree->foreColor(), ConsentDialog::kHover);
     QTest::mouseMove(dialog->Image1, QPoint(5, 500));
     EXPECT_EQ(agree->foreColor(), ConsentDialog::kResting);
     EXPECT_EQ(disagree->foreColor(), ConsentDialog::kResting);

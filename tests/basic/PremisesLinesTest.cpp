@@ -191,24 +191,24 @@ private:
 TEST(CatalogueAppend, AHalfWrittenLineIsTakenBackOut)
 {
     QTemporaryDir dir;
-    const QString path = QDir(dir.path()).filePath(kCatalogueFile);
+    const QString path = QDir(dir.path()).filePath(catalogueFileName());
     const QByteArray before = premises("0", "0", "0", "100", kNothingElse);
     ASSERT_TRUE(writeBytes(path, before));
     const QByteArray line = premises("1", "0", "0", "200", kNothingElse);
     {
         const FileSizeLimit limit(rlim_t(before.size() + 10));
-        EXPECT_FALSE(appendWholeLine(path, line));
+        EXPECT_FALSE(appendBytes(path, line));
     }
     EXPECT_EQ(readAllBytes(path), before);
 
     const QString fresh = QDir(dir.path()).filePath(QStringLiteral("新檔"));
     {
         const FileSizeLimit limit(10);
-        EXPECT_FALSE(appendWholeLine(fresh, line));
+        EXPECT_FALSE(appendBytes(fresh, line));
     }
     EXPECT_FALSE(fileExists(fresh));
 
-    EXPECT_TRUE(appendWholeLine(path, line));
+    EXPECT_TRUE(appendBytes(path, line));
     EXPECT_EQ(readAllBytes(path), before + line);
 }
 

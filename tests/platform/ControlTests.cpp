@@ -129,7 +129,9 @@ TEST_F(Surface, ArrayElementsTakeTheTemplatesLookAndExistingIndexesAreReused)
     Label* templ = cells.loadTemplate();
     templ->place(480, 0, 1335, 195);
     templ->setBackColor(QColor(255, 240, 212));
+    templ->setCaption(QStringLiteral("╳"));
     Label* first = cells.load(0);
+    EXPECT_EQ(first->caption(), QStringLiteral("╳"));
     EXPECT_EQ(cells.load(0), first);
     EXPECT_FLOAT_EQ(first->left(), 480);
     EXPECT_FLOAT_EQ(first->width(), 1335);
@@ -163,6 +165,18 @@ TEST_F(Surface, MouseMovesReachOnlyTheControlUnderThePointer)
     QApplication::sendEvent(&child, &move);
     EXPECT_EQ(childMoves, 1);
     EXPECT_EQ(parentMoves, 0);
+}
+
+TEST_F(Surface, MovesOverTheLinesOfAListAreTheLists)
+{
+    ListBox list(&form);
+    list.place(0, 0, 3000, 1500);
+    list.show();
+    list.addLine("a");
+    int moves = 0;
+    list.onMouseMove = [&](const MouseArgs&) { ++moves; };
+    QTest::mouseMove(list.viewport(), list.visualItemRect(list.item(0)).center());
+    EXPECT_EQ(moves, 1);
 }
 
 TEST(Timers, OnePendingRunServesEverySwitchOn)

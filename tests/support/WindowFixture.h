@@ -4,7 +4,10 @@
 #include "Recording.h"
 #include "Timer.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -18,6 +21,35 @@ protected:
     // Builds and loads the window; with `agreed` the consent marker is written first.
     void open(bool agreed = true);
     QString pathOf(const QString& fileName) const;
+
+    // What a user does, through the widgets' own events.
+    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    // Option buttons and check boxes take a click on their mark, at their left end.
+    static void tick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
+    // As the window system delivers a double click: press, release, then the double click in
+    // place of the second press, and its release.
+    static void doubleClick(QWidget* w)
+    {
+        const QPoint p = w->rect().center();
+        QTest::mousePress(w, Qt::LeftButton, {}, p);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+        QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(p), w->mapToGlobal(QPointF(p)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &twice);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, p);
+    }
+    // Key by key, as typed; a character beyond ASCII comes as the text of its key, the way the
+    // keyboard layout or the input method's direct keys deliver it.
+    static void type(QWidget* box, const QString& text)
+    {
+        box->setFocus();
+        for (const QChar c : text) {
+            if (c.unicode() < 128)
+                QTest::keyClick(box, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
 
     // Runs every pending timer until none is on.
     static int runTimers() { return OneShotTimer::runPending(); }

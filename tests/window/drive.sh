@@ -51,4 +51,35 @@ import -window root "$shots/main.png"
 colours=$(convert "$shots/main.png" -format '%k' info:)
 echo "main window screenshot: $colours colours"
 [ "$colours" -gt 20 ] || { echo "the main window looks blank" >&2; exit 1; }
+
+# A first analysis, as a user makes it; the places are the controls' own, in pixels of the
+# window, which fills the screen from its top left.
+at() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool click 1; sleep 0.35; }
+typed() { at "$1" "$2"; xdotool type --delay 60 "$3"; sleep 0.3; }
+at 102 103                       # 開新分析
+typed 134 23 50000               # the estimate opens the basic frame
+at 68 80                         # 場地需求
+at 46 120; at 126 120; at 83 233 # a shop, rented, paid by the month
+typed 208 233 15000
+at 204 82                        # confirm: the premises are saved and listed
+sleep 0.5
+at 160 171                       # choose them: the rent table
+at 123 98                        # the monthly rent opens the keypad
+at 99 181; at 127 181; at 99 207; at 99 207; at 99 207; at 181 156   # 1 2 0 0 0, confirm
+at 277 97                        # the rent counts
+at 256 59                        # 完成設定: the equipment frame
+at 264 24                        # 增加設備
+at 150 44                        # 照明設備
+typed 484 40 LED; typed 560 40 1200; typed 612 40 1
+at 740 16                        # 儲存
+sleep 0.5
+at 192 92                        # the new entry goes into the lighting table
+at 585 116                       # its quantity opens the keypad
+at 636 195; at 662 170           # 3, confirm
+at 752 284; xdotool key Down Return; sleep 1   # 回本期限 1年
+import -window root "$shots/road.png"
+
+# The catalogue holds the new lighting entry.
+iconv -f CP950 -t UTF-8 "$work/成本_資料" | grep -q '"照明設備","LED",1200,1,1200' ||
+  { echo "the lighting entry was not saved" >&2; cat "$work/成本_資料" >&2; exit 1; }
 echo "window check passed"

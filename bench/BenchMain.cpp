@@ -1,0 +1,18 @@
+#include "Fonts.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+// The benchmarks time real widgets on the offscreen platform, at the pixel density the twips of
+// the windows assume.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_FONT_DPI", "96");
+    QApplication app(argc, argv);
+    installFontSubstitutions();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
