@@ -6,25 +6,12 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QMimeData>
 
 namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// Typing as the user does; a character with no key of its own comes as the input method sends it.
-void type(QWidget* w, const QString& text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 128) {
-            QTest::keyClicks(w, QString(c));
-        } else {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(w, &press);
-        }
-    }
-}
 
 class Cells : public MaterialsFrame {
 protected:
@@ -51,7 +38,7 @@ TEST_F(Cells, TheNoteEditorLiesOverTheRemarkAndWritesEveryChangeIntoCellAndRowTa
     window->模擬分析->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window->模擬分析));
     Label* cell = m->材料備註(1);
-    QTest::mouseDClick(cell, Qt::LeftButton);
+    doubleClick(cell);
     ASSERT_TRUE(editor()->visible());
     EXPECT_EQ(editor()->left(), cell->left() + 15);
     EXPECT_EQ(editor()->top(), cell->top() + 15);
@@ -68,7 +55,7 @@ TEST_F(Cells, TheNoteEditorLiesOverTheRemarkAndWritesEveryChangeIntoCellAndRowTa
     EXPECT_EQ(row(0, 0)[4], u("中筋"));
 
     // A goods remark is column 6 of its row table; column 4 is the selling price.
-    QTest::mouseDClick(m->商品備註(0), Qt::LeftButton);
+    doubleClick(m->商品備註(0));
     EXPECT_EQ(editor()->tag(), u("1"));
     editor()->selectAll();
     type(editor(), u("熱"));
@@ -79,7 +66,7 @@ TEST_F(Cells, TheNoteEditorLiesOverTheRemarkAndWritesEveryChangeIntoCellAndRowTa
 
 TEST_F(Cells, TheNoteEditorRefusesSeparatorsAndQuotesOnEveryPath)
 {
-    QTest::mouseDClick(m->材料備註(0), Qt::LeftButton);
+    doubleClick(m->材料備註(0));
     editor()->clear();
     QTest::keyClicks(editor(), u("a,b\"c"));
     EXPECT_EQ(editor()->textValue(), u("abc"));
@@ -101,8 +88,8 @@ TEST_F(Cells, TheNoteEditorRefusesSeparatorsAndQuotesOnEveryPath)
 
 TEST_F(Cells, TheNoteEditorKeepsWritingIntoItsOwnRowWhenAKeypadCellIsClicked)
 {
-    QTest::mouseDClick(m->材料備註(0), Qt::LeftButton);
-    QTest::mouseClick(m->材料金額(1), Qt::LeftButton);
+    doubleClick(m->材料備註(0));
+    click(m->材料金額(1));
     EXPECT_EQ(s->編輯列, 1);
     EXPECT_TRUE(editor()->visible());
     type(editor(), u("袋"));
@@ -114,7 +101,7 @@ TEST_F(Cells, TheNoteEditorKeepsWritingIntoItsOwnRowWhenAKeypadCellIsClicked)
 
 TEST_F(Cells, EnterClosesTheEditorAndFitsTheColumnAPanelClickOnlyCloses)
 {
-    QTest::mouseDClick(m->材料備註(0), Qt::LeftButton);
+    doubleClick(m->材料備註(0));
     type(editor(), u("這是一段很長很長很長很長很長很長的備註文字"));
     QTest::keyClick(editor(), Qt::Key_Return);
     EXPECT_FALSE(editor()->visible());
@@ -129,7 +116,7 @@ TEST_F(Cells, EnterClosesTheEditorAndFitsTheColumnAPanelClickOnlyCloses)
     EXPECT_GE(m->材料類->width(), header(14)->left() + header(14)->width() + 620);
 
     const float width = remark->width();
-    QTest::mouseDClick(remark, Qt::LeftButton);
+    doubleClick(remark);
     type(editor(), u("再長一點再長一點"));
     QTest::mouseClick(m->材料類, Qt::LeftButton, {}, QPoint(3, 3));
     EXPECT_FALSE(editor()->visible());
@@ -156,7 +143,7 @@ TEST_F(Cells, AfterAGoodsChangeOnlyTheGoodsRemarkColumnIsFitted)
 
 TEST_F(Cells, AKeypadCellOpensTheKeypadAndItsConfirmKeepsTheRowTableInStep)
 {
-    QTest::mouseClick(m->材料數量(0), Qt::LeftButton);
+    click(m->材料數量(0));
     EXPECT_EQ(m->材料數量(0)->caption(), QString());
     EXPECT_EQ(s->編輯列, 0);
     EXPECT_EQ(s->輸入目標, 21);
@@ -169,7 +156,7 @@ TEST_F(Cells, AKeypadCellOpensTheKeypadAndItsConfirmKeepsTheRowTableInStep)
     EXPECT_EQ(stored(0, 0), (QStringList{u("麵粉"), u("12.5"), u("4"), u("50"), u("中筋"), u("1")}));
     EXPECT_EQ(total(20)->caption(), u("材料金額 87.5"));
 
-    QTest::mouseClick(m->商品售價(0), Qt::LeftButton);
+    click(m->商品售價(0));
     EXPECT_EQ(s->輸入目標, 24);
     press(1);
     press(5);
@@ -179,11 +166,11 @@ TEST_F(Cells, AKeypadCellOpensTheKeypadAndItsConfirmKeepsTheRowTableInStep)
     EXPECT_EQ(stored(1, 0), (QStringList{u("汽水"), u("12"), u("3"), u("36"), u("15"), u("9"), u("冰"), u("1")}));
     EXPECT_EQ(total(26)->caption(), u("商品利潤 9"));
 
-    QTest::mouseClick(m->商品金額(0), Qt::LeftButton);
+    click(m->商品金額(0));
     EXPECT_EQ(s->輸入目標, 22);
-    QTest::mouseClick(m->商品數量(0), Qt::LeftButton);
+    click(m->商品數量(0));
     EXPECT_EQ(s->輸入目標, 23);
-    QTest::mouseClick(m->材料金額(1), Qt::LeftButton);
+    click(m->材料金額(1));
     EXPECT_EQ(s->輸入目標, 20);
     EXPECT_EQ(stored(0, 1)[1], u("12.5"));
 }

@@ -29,7 +29,7 @@ protected:
     }
     void remove(int table, int i)
     {
-        QTest::mouseClick(m->rowsOf(table).remove->at(i), Qt::LeftButton);
+        click(m->rowsOf(table).remove->at(i));
         runTimers();
     }
     bool headersShown(int first, int n) const
@@ -185,9 +185,9 @@ TEST_F(Tables, AnUntickedRowIsStillWorkedOutButLeftOutOfTheSums)
     pick(0, 2); // 砂糖 2 x 1.5
     pick(0, 1); // 鹽 1 x 2
     pick(0, 3); // 麵粉 12.5 x 3
-    QTest::mouseDClick(m->材料備註(0), Qt::LeftButton);
+    doubleClick(m->材料備註(0));
     ASSERT_TRUE(m->修改材料->visible());
-    m->材料勾選(2)->click();
+    tick(m->材料勾選(2));
     EXPECT_FALSE(m->修改材料->visible());
     EXPECT_EQ(stored(0, 2)[5], u("0"));
     runTimers();
@@ -261,9 +261,9 @@ TEST_F(Tables, ARemovalClosesTheKeypadOpenOnThatTableAndTheNoteEditor)
 {
     pick(0, 1);
     pick(1, 1);
-    QTest::mouseClick(m->材料金額(0), Qt::LeftButton);
+    click(m->材料金額(0));
     ASSERT_TRUE(s->數字框->visible());
-    QTest::mouseDClick(m->商品備註(0), Qt::LeftButton);
+    doubleClick(m->商品備註(0));
     ASSERT_TRUE(m->修改材料->visible());
     remove(1, 0);
     EXPECT_FALSE(m->修改材料->visible());

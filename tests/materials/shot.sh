@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # A screenshot of the materials frame with its catalogue area open and rows in both tables:
-#   tests/materials/shot.sh build/dev/tests/materials/materials_frame_show shot.png
-# Starts the frame viewer under a virtual display in a fresh folder holding a small catalogue,
-# then clicks as a user would: a new analysis, "增加原材料 費用", "增加資料" and list lines.
+#   tests/materials/shot.sh build/dev/app/cost-analyser shot.png
+# Starts the program under a virtual display in a fresh folder holding a small catalogue, then
+# clicks as a user would: a new analysis, an estimate, "完成設定", "增加原材料 費用", "增加資料",
+# five list lines and the goods option.
 set -euo pipefail
-viewer="$(realpath "$1")"
+exe="$(realpath "$1")"
 out="$(realpath -m "$2")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-printf '"已經同意使用條約"\r\n' >"$work/已經同意使用條約.txt"
+cp "$exe" "$work/cost-analyser"
+printf '"已經同意使用條約"\r\n' | iconv -f UTF-8 -t CP950 >"$work/已經同意使用條約.txt"
 e7='"","","","","","",""'
 e5='"","","","",""'
 printf '%s\r\n' \
@@ -25,21 +27,23 @@ printf '%s\r\n' \
 cat >"$work/drive.sh" <<DRIVE
 #!/usr/bin/env bash
 set -euo pipefail
-"$viewer" "$work" >"$work/viewer.log" 2>&1 &
+"$work/cost-analyser" >"$work/program.log" 2>&1 &
 pid=\$!
 trap 'kill \$pid 2>/dev/null || true' EXIT
 sleep 2
-click() { xdotool mousemove \$1 \$2; sleep 0.2; xdotool click 1; sleep 0.5; }
-click 100 100   # 開新分析
-click 348 24    # 增加原材料 費用
-click 272 137   # 增加資料
+at() { xdotool mousemove \$1 \$2; sleep 0.2; xdotool click 1; sleep 0.5; }
+at 102 103                   # 開新分析
+at 134 23; xdotool type --delay 60 50000; sleep 0.3   # the estimate opens the basic frame
+at 256 59                    # 完成設定: the equipment frame
+at 348 24                    # 增加原材料 費用: the materials frame
+at 272 129                   # 增加資料: the catalogue area and its lists
 sleep 1
-click 100 189   # raw materials: 雞蛋
-click 100 202   # raw materials: 砂糖
-click 100 215   # raw materials: 麵粉
-click 100 249   # goods: 豆漿
-click 100 275   # goods: 汽水
-click 96 149    # 出售商品: the goods add window
+at 100 189                   # raw materials: 雞蛋
+at 100 202                   # raw materials: 砂糖
+at 100 215                   # raw materials: 麵粉
+at 100 249                   # goods: 豆漿
+at 100 275                   # goods: 汽水
+at 96 149                    # 出售商品: the goods add window
 sleep 1
 import -window root "$out"
 DRIVE
