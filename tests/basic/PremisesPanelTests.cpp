@@ -9,7 +9,6 @@ namespace {
 
 class Premises : public BasicWindow {
 protected:
-    QString catalogue() const { return pathOf(catalogueFileName()); }
     // The answers as a user gives them; a rent mode of -1 leaves the rent strip alone.
     void enter(int need, int tenure, int mode, const QString& rent, const QStringList& rest = {})
     {

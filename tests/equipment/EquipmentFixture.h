@@ -28,9 +28,6 @@ protected:
         Shell::call(s->外框排列);
     }
 
-    QString catalogue() const { return pathOf(catalogueFileName()); }
-    void writeCatalogue(const QStringList& lines) { ASSERT_TRUE(writeBytes(catalogue(), cp950Lines(lines))); }
-    QByteArray catalogueBytes() const { return readAllBytes(catalogue()).value_or("<missing>"); }
 
     static QString line(const QString& word, const QString& name, const QString& price, const QString& quantity,
                         const QString& total, const QString& note = QString())

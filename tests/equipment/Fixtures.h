@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Cp950.h"
+#include "Cp950Lines.h"
 #include "TextFile.h"
 
 #include <QByteArray>
@@ -9,15 +10,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// Catalogue files written from readable lines: each line is taken as UTF-8, stored in CP950
-// with CR LF.
-inline QByteArray cp950Lines(const QStringList& lines)
-{
-    QByteArray out;
-    for (const QString& line : lines)
-        out += toCp950(line) + "\r\n";
-    return out;
-}
 
 inline QString fromBytes(const QByteArray& bytes) { return fromCp950(bytes); }
 

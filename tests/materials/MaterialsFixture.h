@@ -2,6 +2,7 @@
 
 #include "CatalogueFile.h"
 #include "Cp950.h"
+#include "Cp950Lines.h"
 #include "Materials.h"
 #include "TextFile.h"
 #include "WindowFixture.h"
@@ -9,14 +10,6 @@
 #include <QListWidget>
 #include <QTest>
 
-// Catalogue lines written readably: each taken as UTF-8 and stored in CP950 with CR LF.
-inline QByteArray cp950Lines(const QStringList& lines)
-{
-    QByteArray out;
-    for (const QString& line : lines)
-        out += toCp950(line) + "\r\n";
-    return out;
-}
 
 inline QString materialLineText(const QString& name, const QString& amount, const QString& quantity,
                                 const QString& total, const QString& note = QString())
@@ -64,9 +57,6 @@ protected:
         Shell::call(s->外框排列);
     }
 
-    QString catalogue() const { return pathOf(catalogueFileName()); }
-    void writeCatalogue(const QStringList& lines) { ASSERT_TRUE(writeBytes(catalogue(), cp950Lines(lines))); }
-    QByteArray catalogueBytes() const { return readAllBytes(catalogue()).value_or("<missing>"); }
 
     void openFrame()
     {

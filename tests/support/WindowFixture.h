@@ -1,6 +1,9 @@
 #pragma once
 
+#include "CatalogueNames.h"
+#include "Cp950Lines.h"
 #include "MainWindow.h"
+#include "TextFile.h"
 #include "Recording.h"
 #include "Timer.h"
 
@@ -21,6 +24,11 @@ protected:
     // Builds and loads the window; with `agreed` the consent marker is written first.
     void open(bool agreed = true);
     QString pathOf(const QString& fileName) const;
+
+    // The catalogue file of the window's folder.
+    QString catalogue() const { return pathOf(catalogueFileName()); }
+    void writeCatalogue(const QStringList& lines) { ASSERT_TRUE(writeBytes(catalogue(), cp950Lines(lines))); }
+    QByteArray catalogueBytes() const { return readAllBytes(catalogue()).value_or("<missing>"); }
 
     // What a user does, through the widgets' own events.
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
