@@ -93,3 +93,16 @@ void removeCostRow(const CostRowControls& rows, TextTable& store, int& count, in
             box->setValue(toInt32HalfEven(parseLenient(store.at(r, cellColumns))));
     }
 }
+
+void remarkEditorKey(int& key, TextBox* editor, OneShotTimer* fitting, const QString& selector)
+{
+    if (key == ',' || key == '"' || key == 22)
+        key = 0;
+    if (key != 13)
+        return;
+    editor->hide();
+    if (fitting) {
+        fitting->setTag(selector);
+        fitting->switchOn();
+    }
+}

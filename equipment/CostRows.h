@@ -3,6 +3,7 @@
 #include "ControlArray.h"
 #include "Controls.h"
 #include "TextTable.h"
+#include "Timer.h"
 
 #include <QStringList>
 #include <vector>
@@ -37,3 +38,7 @@ bool appendCostRow(const CostRowControls& rows, TextTable& store, int& count, co
 // last index are hidden and the kept rows are shown again from the store.
 void removeCostRow(const CostRowControls& rows, TextTable& store, int& count, int i, TextTable& scratch,
                    int& scratchCount);
+
+// KeyPress of a table's remark editor: the comma, the double quote and Ctrl+V are dropped; Enter
+// closes the editor and asks the width fitting of the editor's table group (its selector tag).
+void remarkEditorKey(int& key, TextBox* editor, OneShotTimer* fitting, const QString& selector);

@@ -64,18 +64,7 @@ void Equipment::remarkChanged()
     }
 }
 
-void Equipment::remarkKey(int& key)
-{
-    if (key == 44 || key == 34 || key == 22)
-        key = 0;
-    if (key == 13) {
-        修改設備->hide();
-        if (s_.格寬自調1) {
-            s_.格寬自調1->setTag(QStringLiteral("1"));
-            s_.格寬自調1->switchOn();
-        }
-    }
-}
+void Equipment::remarkKey(int& key) { remarkEditorKey(key, 修改設備, s_.格寬自調1, QStringLiteral("1")); }
 
 void Equipment::includeClicked(int k, int i)
 {

@@ -157,18 +157,7 @@ void Materials::noteChanged()
         商品明細.set(noteRow_, gr::kNote, text);
 }
 
-void Materials::noteKey(int& key)
-{
-    if (key == 44 || key == 34 || key == 22)
-        key = 0;
-    if (key == 13) {
-        修改材料->hide();
-        if (s_.格寬自調2) {
-            s_.格寬自調2->setTag(QStringLiteral("2"));
-            s_.格寬自調2->switchOn();
-        }
-    }
-}
+void Materials::noteKey(int& key) { remarkEditorKey(key, 修改材料, s_.格寬自調2, QStringLiteral("2")); }
 
 void Materials::numericCellClicked(ControlArray<Label>& cells, int i, int code)
 {
