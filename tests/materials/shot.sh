@@ -5,6 +5,7 @@
 # clicks as a user would: a new analysis, an estimate, "完成設定", "增加原材料 費用", "增加資料",
 # five list lines and the goods option.
 set -euo pipefail
+unset QT_QPA_PLATFORM  # the program draws on the virtual display
 exe="$(realpath "$1")"
 out="$(realpath -m "$2")"
 work="$(mktemp -d)"
@@ -27,6 +28,7 @@ printf '%s\r\n' \
 cat >"$work/drive.sh" <<DRIVE
 #!/usr/bin/env bash
 set -euo pipefail
+unset QT_QPA_PLATFORM  # the program draws on the virtual display
 "$work/cost-analyser" >"$work/program.log" 2>&1 &
 pid=\$!
 trap 'kill \$pid 2>/dev/null || true' EXIT
@@ -45,8 +47,11 @@ at 100 249                   # goods: 豆漿
 at 100 275                   # goods: 汽水
 at 96 149                    # 出售商品: the goods add window
 sleep 1
+kill -0 \$pid || { echo "the program ended" >&2; exit 1; }
 import -window root "$out"
 DRIVE
 chmod +x "$work/drive.sh"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/drive.sh"
+colours=$(convert "$out" -format '%k' info:)
+[ "$colours" -gt 20 ] || { echo "the materials frame looks blank" >&2; exit 1; }
 echo "screenshot written to $out"
