@@ -47,6 +47,9 @@ CheckBox* placeIncludeBox(ControlArray<CheckBox>& boxes, int i, QWidget* table, 
 {
     CheckBox* box = boxes.load(i, table);
     box->place(left, top, width, 200);
+    // The style's mark is taller than these boxes; drawn at its own size it loses its bottom edge.
+    const int side = box->QWidget::height() - 1;
+    box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(side));
     box->show();
     return box;
 }

@@ -52,14 +52,23 @@ UtilitiesLook utilitiesLookAfterConfirm(double monthlyElectricity, double monthl
     return UtilitiesLook::Unchanged;
 }
 
+namespace {
+// The value a cell shows once the number is written into it: 2700 x 0.7 is 1889.9999999999998,
+// shown as 1890, and the figures worked out from that cell must agree with what it shows.
+double shown(double value)
+{
+    return std::isfinite(value) ? parseLenient(plainText(value)) : value;
+}
+} // namespace
+
 StaffFigures staffFigures(double wagePerPerson, double staffCount)
 {
     const double wages = wagePerPerson * staffCount;
-    return {wages, wages, monthlyToDaily(wages)};
+    return {wages, shown(wages), monthlyToDaily(shown(wages))};
 }
 
 MealFigures mealFigures(double mealPerPersonPerDay, double staffCount)
 {
     const double daily = mealPerPersonPerDay * staffCount;
-    return {daily, dailyToMonthly(daily)};
+    return {daily, dailyToMonthly(shown(daily))};
 }

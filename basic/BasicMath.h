@@ -30,16 +30,17 @@ bool utilityCellsFor(Payment payment, double amount, MonthlyDaily* cells);
 enum class UtilitiesLook { Table, Collapsed, Unchanged };
 UtilitiesLook utilitiesLookAfterConfirm(double monthlyElectricity, double monthlyWater);
 
-// The staff rows: wages of all staff, the lower row's monthly and daily cost, and the meals.
+// The staff rows: wages of all staff, the lower row's monthly and daily cost, and the meals. The
+// figures worked out from a product start from the product as its cell shows it.
 struct StaffFigures {
     double wages = 0;       // wage per person x number of staff
-    double monthlyCost = 0; // the same
-    double dailyCost = 0;   // / 30, truncated
+    double monthlyCost = 0; // the same, as shown
+    double dailyCost = 0;   // that / 30, truncated
 };
 StaffFigures staffFigures(double wagePerPerson, double staffCount);
 
 struct MealFigures {
     double daily = 0;   // meal cost per person per day x number of staff
-    double monthly = 0; // daily x 30
+    double monthly = 0; // daily, as shown, x 30
 };
 MealFigures mealFigures(double mealPerPersonPerDay, double staffCount);

@@ -1,6 +1,8 @@
 #include "BasicFixture.h"
 #include "InvestmentSummary.h"
 
+#include <QStyleOptionButton>
+
 namespace {
 
 using BasicFrame = BasicWindow;
@@ -121,6 +123,20 @@ TEST_F(BasicFrame, EachIncludeBoxCountsItsOwnRow)
         EXPECT_EQ(shell->基本勾選->at(i)->value(), 1);
         runTimers();
         EXPECT_EQ(totalTag(), QStringLiteral("511")) << "box " << i << " in again";
+    }
+}
+
+// The boxes are only 200 twips high; their whole mark, border and tick, must show inside them.
+TEST_F(BasicFrame, EveryIncludeBoxShowsItsWholeMark)
+{
+    for (int i = 0; i < 9; ++i) {
+        CheckBox* box = shell->基本勾選->at(i);
+        ASSERT_FLOAT_EQ(box->height(), 200) << i;
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect mark = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        EXPECT_TRUE(box->rect().contains(mark)) << "box " << i << ": mark " << mark.y() << "+" << mark.height()
+                                                << " in a box " << box->rect().height() << " high";
     }
 }
 

@@ -81,6 +81,11 @@ TEST(StaffArithmetic, ProductsAreNotMadeWholeOnlyTheDailyAmountsAreTruncated)
     const StaffFigures half = staffFigures(1001, 2.5);
     EXPECT_EQ(plainText(half.wages), QStringLiteral("2502.5"));
     EXPECT_EQ(half.dailyCost, 83);
+    // The product is shown as 1890: the daily cost is 1890 / 30, not that of 1889.9999999999998.
+    const StaffFigures shownAsWhole = staffFigures(2700, 0.7);
+    EXPECT_EQ(plainText(shownAsWhole.wages), QStringLiteral("1890"));
+    EXPECT_EQ(shownAsWhole.monthlyCost, 1890);
+    EXPECT_EQ(shownAsWhole.dailyCost, 63);
 
     const MealFigures meals = mealFigures(100, 3);
     EXPECT_EQ(meals.daily, 300);
