@@ -100,6 +100,8 @@ void Keypad::數字框位置()
     s_.數字框目標 = t->code;
     s_.數字框列 = s_.編輯列;
 
+    // A keypad opened afresh shows no key's look from its last use.
+    if (!數字框->visible()) 數字框->clearDrawing();
     數字框->show();
     數字框->bringToFront();
     if (const auto top = placementTop(*t, s_.數字框列)) 數字框->setTop(*top);

@@ -109,6 +109,16 @@ TEST_F(KeypadLooks, PressedFrameOverTheLitOneWithAnyButtonAndEveryReleasePutsAll
     EXPECT_EQ(text(13), QStringLiteral("55"));
 }
 
+TEST_F(KeypadLooks, AKeypadOpenedAgainShowsNoLookFromItsLastUse)
+{
+    moveTo(kOnKey5.x(), kOnKey5.y());
+    pressAt(kOnKey5, Qt::LeftButton, false);
+    ASSERT_FALSE(keypad()->drawing().empty());
+    keypad()->hide();
+    openOn(13);
+    EXPECT_TRUE(keypad()->drawing().empty());
+}
+
 TEST_F(KeypadLooks, AKeyThatIsNotLitShowsNoPressedLook)
 {
     moveTo(kOnKey5.x(), kOnKey5.y());
