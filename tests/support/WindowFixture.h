@@ -3,6 +3,7 @@
 #include "CatalogueNames.h"
 #include "Cp950Lines.h"
 #include "MainWindow.h"
+#include "QtPrinting.h"
 #include "TextFile.h"
 #include "Recording.h"
 #include "Timer.h"
