@@ -74,7 +74,17 @@ bool appendBytes(const QString& path, const QByteArray& bytes)
     const QFileInfo before(path);
     const bool existed = before.exists() && !before.isDir();
     const qint64 size = existed ? before.size() : 0;
-    if (writeThrough(path, bytes, O_APPEND))
+    QByteArray line = bytes;
+    // A last line left without its line end (the file edited by hand) must not run into the new one.
+    if (size > 0) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly) && file.seek(size - 1)) {
+            const QByteArray last = file.read(1);
+            if (last != "\n" && last != "\r")
+                line.prepend("\r\n");
+        }
+    }
+    if (writeThrough(path, line, O_APPEND))
         return true;
     // A half-written line would shift the fields of every line after it: take it back out.
     if (existed)

@@ -13,8 +13,10 @@ bool fileExists(const QString& path);
 // The whole file, or nullopt when it is missing or cannot be read.
 std::optional<QByteArray> readAllBytes(const QString& path);
 
-// Appends to the file, creating it when missing. False when the bytes were not all written; the
-// file is then cut back to what it held before (or removed when the append created it).
+// Appends a line (or lines) to the file, creating it when missing; when the file's last line has
+// no line end, CR LF is written first, so the new line always starts a line of its own. False when
+// the bytes were not all written; the file is then cut back to what it held before (or removed
+// when the append created it).
 bool appendBytes(const QString& path, const QByteArray& bytes);
 
 // Creates or truncates the file and writes the bytes.

@@ -41,6 +41,25 @@ TEST_F(TextFileTest, AppendCreatesThenExtendsAndWriteTruncates)
     EXPECT_TRUE(fileExists(path));
 }
 
+TEST_F(TextFileTest, AnAppendedLineNeverRunsIntoALastLineWithoutItsEnd)
+{
+    const struct {
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"\"a\"", "\"a\"\r\n\"b\"\r\n"},
+        {"\"a\"\r\n", "\"a\"\r\n\"b\"\r\n"},
+        {"\"a\"\n", "\"a\"\n\"b\"\r\n"},
+        {"", "\"b\"\r\n"},
+    };
+    const QString path = file(QStringLiteral("成本_資料"));
+    for (const auto& c : cases) {
+        ASSERT_TRUE(writeBytes(path, c.before));
+        ASSERT_TRUE(appendBytes(path, "\"b\"\r\n"));
+        EXPECT_EQ(readAllBytes(path), c.after) << c.before.toStdString();
+    }
+}
+
 TEST_F(TextFileTest, WritesFailInAMissingFolder)
 {
     const QString path = file(QStringLiteral("無此資料夾/檔"));
