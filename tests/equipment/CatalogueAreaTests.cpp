@@ -84,6 +84,29 @@ TEST_F(Catalogue, DeleteTakesOutExactlyTheChosenEntry)
     EXPECT_EQ(this->lines(0).size(), 2);
 }
 
+TEST_F(Catalogue, TheKeyboardFocusLeavingTheDeleteButtonChoosesNoEntry)
+{
+    writeCatalogue(mixedCatalogue());
+    openArea();
+    s->模擬分析->activateWindow();
+    QApplication::setActiveWindow(s->模擬分析);
+    e->設備按鈕(10)->setValue(true);
+    pick(6, 1);
+    // The user's own click: the button takes the focus and loses it again as it is disabled.
+    QTest::mouseClick(e->刪除設備, Qt::LeftButton);
+    runTimers();
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(e->清單[k]->listIndex(), -1) << "list " << k;
+    EXPECT_FALSE(e->增加設備窗->visible());
+    EXPECT_FALSE(e->刪除設備->isEnabled());
+    // Tabbing through the area does not land on a list either.
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : s->模擬分析, Qt::Key_Tab);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(e->清單[k]->listIndex(), -1) << "list " << k;
+    EXPECT_FALSE(e->增加設備窗->visible());
+}
+
 TEST_F(Catalogue, TheListOfACategoryWhoseLastEntryWentIsEmptiedAndHidden)
 {
     writeCatalogue({line("其他", "雨傘", "100", "1", "100"), line("工具用品", "錘子", "90", "1", "90")});
