@@ -68,6 +68,23 @@ TEST_F(Catalogue, ModifyRewritesItsCategoryAndKeepsEveryOtherLine)
     EXPECT_TRUE(this->lines(6)[2].startsWith(QStringLiteral("招牌燈 2600")));
 }
 
+TEST_F(Catalogue, TheChosenEntryIsSavedWhateverAnotherListLeftInTheSharedIndex)
+{
+    const QStringList lines = mixedCatalogue();
+    writeCatalogue(lines);
+    openArea();
+    e->設備按鈕(10)->setValue(true);
+    pick(6, 2); // 招牌燈, catalogue row 1
+    s->選定序號 = 0; // as a click in a materials, goods or premises list leaves it
+    e->設備金額->setTextValue(QStringLiteral("2600"));
+    e->儲存設備->press();
+    EXPECT_EQ(catalogueBytes(),
+              cp950Lines({lines[0], lines[1], lines[3], lines[5], lines[6],
+                          QStringLiteral("\"照明設備\",\"吸頂燈\",\"1200\",\"4\",4800,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"LED\""),
+                          QStringLiteral("\"照明設備\",\"招牌燈\",\"2600\",\"1\",2600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""),
+                          QStringLiteral("\"照明設備\",\"檯燈\",\"650\",\"2\",1300,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"")}));
+}
+
 TEST_F(Catalogue, DeleteTakesOutExactlyTheChosenEntry)
 {
     const QStringList lines = mixedCatalogue();
