@@ -95,7 +95,7 @@ void Equipment::saveEntry()
 
     CatalogueWrite written;
     if (modifyMode()) {
-        const int chosen = s_.選定序號;
+        const int chosen = chosenEntry_;
         TextTable& catalogue = 設備目錄[k];
         catalogue.set(chosen, ec::kName, 設備名稱->textValue());
         catalogue.set(chosen, ec::kPrice, 設備金額->textValue());
@@ -268,6 +268,7 @@ void Equipment::chooseEntryToModify(int k, int entry)
     增加文字->setCaption(wordOf(k));
     增加文字->setTag(QString::number(設備目錄筆數[k]));
     s_.選定序號 = entry;
+    chosenEntry_ = entry;
     const TextTable& catalogue = 設備目錄[k];
     設備名稱->setTextValue(catalogue.at(entry, ec::kName));
     設備金額->setTextValue(catalogue.at(entry, ec::kPrice));

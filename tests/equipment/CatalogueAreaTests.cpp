@@ -68,6 +68,23 @@ TEST_F(Catalogue, ModifyRewritesItsCategoryAndKeepsEveryOtherLine)
     EXPECT_TRUE(this->lines(6)[2].startsWith(QStringLiteral("招牌燈 2600")));
 }
 
+TEST_F(Catalogue, TheChosenEntryIsSavedWhateverAnotherListLeftInTheSharedIndex)
+{
+    const QStringList lines = mixedCatalogue();
+    writeCatalogue(lines);
+    openArea();
+    e->設備按鈕(10)->setValue(true);
+    pick(6, 2); // 招牌燈, catalogue row 1
+    s->選定序號 = 0; // as a click in a materials, goods or premises list leaves it
+    e->設備金額->setTextValue(QStringLiteral("2600"));
+    e->儲存設備->press();
+    EXPECT_EQ(catalogueBytes(),
+              cp950Lines({lines[0], lines[1], lines[3], lines[5], lines[6],
+                          QStringLiteral("\"照明設備\",\"吸頂燈\",\"1200\",\"4\",4800,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"LED\""),
+                          QStringLiteral("\"照明設備\",\"招牌燈\",\"2600\",\"1\",2600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""),
+                          QStringLiteral("\"照明設備\",\"檯燈\",\"650\",\"2\",1300,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"")}));
+}
+
 TEST_F(Catalogue, DeleteTakesOutExactlyTheChosenEntry)
 {
     const QStringList lines = mixedCatalogue();
@@ -82,6 +99,29 @@ TEST_F(Catalogue, DeleteTakesOutExactlyTheChosenEntry)
     EXPECT_FALSE(e->刪除設備->isEnabled());
     runTimers();
     EXPECT_EQ(this->lines(0).size(), 2);
+}
+
+TEST_F(Catalogue, TheKeyboardFocusLeavingTheDeleteButtonChoosesNoEntry)
+{
+    writeCatalogue(mixedCatalogue());
+    openArea();
+    s->模擬分析->activateWindow();
+    QApplication::setActiveWindow(s->模擬分析);
+    e->設備按鈕(10)->setValue(true);
+    pick(6, 1);
+    // The user's own click: the button takes the focus and loses it again as it is disabled.
+    QTest::mouseClick(e->刪除設備, Qt::LeftButton);
+    runTimers();
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(e->清單[k]->listIndex(), -1) << "list " << k;
+    EXPECT_FALSE(e->增加設備窗->visible());
+    EXPECT_FALSE(e->刪除設備->isEnabled());
+    // Tabbing through the area does not land on a list either.
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : s->模擬分析, Qt::Key_Tab);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(e->清單[k]->listIndex(), -1) << "list " << k;
+    EXPECT_FALSE(e->增加設備窗->visible());
 }
 
 TEST_F(Catalogue, TheListOfACategoryWhoseLastEntryWentIsEmptiedAndHidden)
