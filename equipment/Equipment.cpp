@@ -163,9 +163,6 @@ void Equipment::buildLists()
         list->place(600, kListDesignTop[k], 4335, 420);
         list->setBackColor(kListBlue);
         list->setFontFace(QStringLiteral("細明體"), 9.75);
-        // A list that takes the keyboard focus otherwise than by a click makes its first line
-        // current, which is a click on the header: in modify mode that would choose it.
-        list->setFocusPolicy(Qt::ClickFocus);
         list->hide();
         清單[k] = list;
 

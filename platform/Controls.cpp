@@ -172,6 +172,18 @@ void ListBox::mousePressEvent(QMouseEvent* event)
     QListWidget::mousePressEvent(event);
 }
 
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    // Qt makes the first line current when a list without one takes the focus other than by a
+    // click (Tab, a button that disabled itself, the window coming back); that is no choice of
+    // the user's, so it changes nothing and runs no Click.
+    const int before = currentRow();
+    changing_ = true;
+    QListWidget::focusInEvent(event);
+    if (currentRow() != before) setCurrentRow(before);
+    changing_ = false;
+}
+
 void ListBox::clearLines()
 {
     changing_ = true;

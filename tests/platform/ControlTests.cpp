@@ -107,6 +107,25 @@ TEST_F(Surface, ClickingTheCurrentListLineAgainRunsClick)
     EXPECT_EQ(list.listIndex(), 1);
 }
 
+TEST_F(Surface, AListTakingTheFocusChoosesNoLine)
+{
+    ListBox list(&form);
+    list.show();
+    list.addLine("header");
+    list.addLine("entry");
+    int clicks = 0;
+    list.onClick = [&] { ++clicks; };
+    QApplication::setActiveWindow(&form);
+    for (Qt::FocusReason reason : {Qt::TabFocusReason, Qt::ActiveWindowFocusReason, Qt::OtherFocusReason}) {
+        list.clearFocus();
+        list.setFocus(reason);
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QApplication::sendEvent(&list, &in);
+        EXPECT_EQ(list.listIndex(), -1) << reason;
+    }
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(Surface, OptionsSelectedInCodeClickAndClearingRunsNothing)
 {
     PictureBox group(&form);
