@@ -245,3 +245,34 @@ TEST_F(Catalogue, TheNineAddBoxesRefuseSeparatorsQuotesLineBreaksAndForeignChara
 }
 
 } // namespace
+
+TEST_F(Catalogue, ADeleteByTheMouseLoadsNothingIntoTheWindowsWhereverTheFocusGoes)
+{
+    window->模擬分析->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->模擬分析));
+    openOn(mixedCatalogue());
+    m->記錄選項鈕(2)->setValue(true);
+    pick(1, 1); // the newest goods entry, 豆漿
+    ASSERT_EQ(m->出售名稱->textValue(), u("豆漿"));
+    // Each click gives its button the focus; hidden or disabled, the button hands the focus on.
+    m->出售價->setTextValue(u("16"));
+    QTest::mouseClick(m->儲存材料(1), Qt::LeftButton);
+    runTimers();
+    EXPECT_FALSE(m->增加材料窗->visible());
+    EXPECT_FALSE(m->增加商品窗->visible());
+    EXPECT_EQ(m->商品目錄.at(1, goods_catalogue::kSelling), u("16"));
+
+    pick(1, 1);
+    ASSERT_EQ(m->出售名稱->textValue(), u("豆漿"));
+    QTest::mouseClick(m->刪除材料, Qt::LeftButton);
+    runTimers();
+
+    EXPECT_EQ(m->商品目錄筆數, 1);
+    EXPECT_FALSE(m->增加材料窗->visible());
+    EXPECT_FALSE(m->增加商品窗->visible());
+    for (TextBox* box : {m->製造名稱, m->製造金額, m->製造數量, m->製造備註, m->出售名稱, m->進貨價, m->出售數量,
+                         m->出售價, m->出售備註})
+        EXPECT_EQ(box->textValue(), QString());
+    EXPECT_EQ(m->材料清單->listIndex(), -1);
+    EXPECT_FALSE(m->刪除材料->isEnabled());
+}
