@@ -166,10 +166,6 @@ void Materials::buildLists()
         list->place(720, l.top, l.width, 1590);
         list->setBackColor(kListBlue);
         list->setFontFace(QStringLiteral("細明體"), 9.75);
-        // A list that takes the focus from the keyboard chain (a button disabled or hidden under
-        // the pointer hands it on) makes its first line current by itself, which would run its
-        // Click as if the header line had been picked. It takes the focus from a click only.
-        list->setFocusPolicy(Qt::ClickFocus);
         list->hide();
         *l.list = list;
 
