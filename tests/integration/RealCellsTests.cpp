@@ -9,7 +9,7 @@
 #include "StartWindow.h"
 #include "TargetCodes.h"
 #include "UtilitiesPanel.h"
-#include "WindowFixture.h"
+#include "NewAnalysis.h"
 
 #include <QTest>
 #include <ostream>
@@ -20,41 +20,20 @@ namespace {
 // A new analysis whose basic table has every row filled through its own panel, and, once the
 // basic frame is done, one row in each of the ten equipment tables picked from the catalogue:
 // every cell that opens the keypad is a real one.
-class RealCells : public WindowFixture {
+class RealCells : public NewAnalysis {
 protected:
     void SetUp() override
     {
-        WindowFixture::SetUp();
-        open();
-        window->模擬分析->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window->模擬分析));
-        Image* newAnalysis = window->start->讀檔方式(0);
-        QTest::mousePress(newAnalysis, Qt::LeftButton);
-        QTest::mouseRelease(newAnalysis, Qt::LeftButton);
+        NewAnalysis::SetUp();
+        startNewAnalysis();
         type(window->summary->預估金額, QStringLiteral("50000"));
         ASSERT_TRUE(shell->基本開銷->visible());
-        rentAShop();
+        rentAShop(QStringLiteral("15000"));
         payUtilities();
         hireStaff();
         runTimers();
     }
 
-    void rentAShop()
-    {
-        PremisesPanel* premises = window->basic->premises.get();
-        click(premises->場地設定(0));
-        tick(premises->門面需求(1));
-        tick(premises->營業處(0));
-        tick(premises->收租方式(0));
-        type(premises->門面租金, QStringLiteral("15000"));
-        click(premises->門面確定);
-        runTimers();
-        ListBox* sites = premises->場地清單;
-        ASSERT_EQ(sites->lineCount(), 2);
-        QTest::mouseClick(sites->viewport(), Qt::LeftButton, {}, sites->visualItemRect(sites->item(1)).center());
-        runTimers();
-        ASSERT_TRUE(shell->房租表格->visible());
-    }
     void payUtilities()
     {
         UtilitiesPanel* utilities = window->basic->utilities.get();
@@ -114,16 +93,6 @@ protected:
     }
 
     PictureBox* keypad() const { return shell->數字框; }
-    // Digits, "." and "=" (confirm) on the open keypad, each pressed and released on its key.
-    void keys(const QString& sequence)
-    {
-        for (QChar c : sequence) {
-            const int i = c == u'=' ? keys::kConfirm : c == u'.' ? keys::kPoint : c.digitValue();
-            Label* key = window->keypad->數字按鈕(i);
-            QTest::mousePress(key, Qt::LeftButton, {}, key->rect().center());
-            QTest::mouseRelease(key, Qt::LeftButton, {}, key->rect().center());
-        }
-    }
     // What the pointer meets on the confirm key in the work area is the confirm key: no frame
     // stands in front of the open keypad.
     void expectConfirmKeyOnTop() const
@@ -132,7 +101,6 @@ protected:
         const QPoint onConfirm = confirm->mapTo(shell->限制範圍, confirm->rect().center());
         EXPECT_EQ(shell->限制範圍->childAt(onConfirm), static_cast<QWidget*>(confirm));
     }
-    QString caption(ControlArray<Label>* cells, int i) const { return cells->at(i)->caption(); }
 };
 
 // Work-area twips of the real layout: the basic frame opens at (240, 720) with its panels at

@@ -1,63 +1,12 @@
-#include "BasicExpenses.h"
-#include "Equipment.h"
-#include "InvestmentSummary.h"
-#include "Keypad.h"
-#include "PremisesPanel.h"
-#include "StartWindow.h"
-#include "TargetCodes.h"
-#include "WindowFixture.h"
+#include "NewAnalysis.h"
 
 #include <QApplication>
 #include <QTest>
 
 namespace {
 
-// The whole road of a new analysis, through the real frames, the keypad and the totals, driven
-// by the mouse and the keyboard as a user would.
-class Road : public WindowFixture {
-protected:
-    void SetUp() override
-    {
-        WindowFixture::SetUp();
-        open();
-        window->模擬分析->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window->模擬分析));
-    }
-    // Digits, "." and "=" (confirm) on the open keypad.
-    void keys(const QString& sequence)
-    {
-        for (QChar c : sequence) {
-            const int i = c == u'=' ? keys::kConfirm : c == u'.' ? keys::kPoint : c.digitValue();
-            Label* key = window->keypad->數字按鈕(i);
-            QTest::mousePress(key, Qt::LeftButton, {}, key->rect().center());
-            QTest::mouseRelease(key, Qt::LeftButton, {}, key->rect().center());
-        }
-    }
-    void startNewAnalysis()
-    {
-        Image* button = window->start->讀檔方式(0);
-        QTest::mousePress(button, Qt::LeftButton);
-        QTest::mouseRelease(button, Qt::LeftButton);
-    }
-    void rentAShop(const QString& monthlyRent)
-    {
-        PremisesPanel* premises = window->basic->premises.get();
-        click(premises->場地設定(0));
-        tick(premises->門面需求(1));
-        tick(premises->營業處(0));
-        tick(premises->收租方式(0));
-        type(premises->門面租金, monthlyRent);
-        click(premises->門面確定);
-        runTimers();
-        // The saved premises come first in the list, under its header; choosing them fills the
-        // rent table.
-        ListBox* sites = premises->場地清單;
-        ASSERT_EQ(sites->lineCount(), 2);
-        QTest::mouseClick(sites->viewport(), Qt::LeftButton, {}, sites->visualItemRect(sites->item(1)).center());
-        runTimers();
-    }
-    QString caption(ControlArray<Label>* cells, int i) const { return cells->at(i)->caption(); }
-};
+// The whole road of a new analysis, from the estimate to the required income.
+using Road = NewAnalysis;
 
 TEST_F(Road, ANewAnalysisFromEstimateToRequiredIncome)
 {
