@@ -85,7 +85,9 @@ ConsentDialog::ConsentDialog(Shell& shell)
     Image1->onMouseMove = restColours;
     surface->onMouseMove = restColours;
     Openwww->onClick = [this] {
-        if (s_.services.browser) s_.services.browser->open(QUrl(副網站位址));
+        QUrl root(副網站位址);
+        root.setPath(QStringLiteral("/"));
+        if (s_.services.browser) s_.services.browser->open(root);
     };
     確定->onClick = [this] { confirm(); };
     同意視窗->onClose = [this] { Shell::call(s_.services.endProgram); };

@@ -1,5 +1,6 @@
 #include "ConsentDialog.h"
 #include "Cp950.h"
+#include "SiteAddresses.h"
 #include "TextFile.h"
 #include "UsageStatement.h"
 #include "WindowFixture.h"
@@ -112,6 +113,15 @@ TEST_F(Consent, TheBorderIsDrawnAtLoad)
     EXPECT_EQ(steps[1].color, QColor(0, 168, 236));
     EXPECT_EQ(steps[3].color, QColor(Qt::black));
     EXPECT_FLOAT_EQ(steps[3].y2, 8025 - 15);
+}
+
+TEST_F(Consent, TheOfficialSiteButtonOpensTheRootOfTheSecondSite)
+{
+    dialog->Openwww->press();
+    ASSERT_EQ(browser.opened.size(), 1u);
+    // The same page as the start window's link to the second site.
+    EXPECT_EQ(browser.opened[0].toString(), 副網站位址 + "/");
+    EXPECT_TRUE(messages.texts.isEmpty());
 }
 
 TEST_F(Consent, ClosingTheDialogEndsTheProgram)
