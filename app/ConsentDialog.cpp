@@ -8,6 +8,7 @@
 #include "UsageStatement.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -124,6 +125,8 @@ void ConsentDialog::confirm()
     const auto bytes = usage::markerBytes(now);
     const QString path = QDir(s_.folder).filePath(usage::kMarkerFile);
     const bool written = bytes && writeBytes(path, *bytes);
+    // A marker cut short would still count as acceptance and hide the statement for good.
+    if (!written) QFile::remove(path);
     if (s_.services.messages) {
         if (!written)
             s_.services.messages->inform(同意視窗, QStringLiteral("開店成本分析"),

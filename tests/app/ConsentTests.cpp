@@ -6,6 +6,7 @@
 #include "WindowFixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -101,6 +102,21 @@ TEST_F(Consent, AMarkerThatCannotBeWrittenIsReportedAndTheProgramGoesOn)
     dialog->確定->press();
     ASSERT_EQ(messages.texts.size(), 2);
     EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("無法")));
+    EXPECT_TRUE(window->模擬分析->isVisible());
+}
+
+TEST_F(Consent, AMarkerCutShortByAFullDiskIsNotLeftBehind)
+{
+    // The file opens but no byte can be written: a marker left there would hide the statement
+    // for good, though the user was told it comes again.
+    const QString marker = pathOf(usage::kMarkerFile);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), marker));
+    dialog->Option1(0)->setValue(true);
+    dialog->確定->press();
+    ASSERT_EQ(messages.texts.size(), 2);
+    EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("無法")));
+    EXPECT_FALSE(QFileInfo::exists(marker));
+    EXPECT_FALSE(QFileInfo(marker).isSymLink());
     EXPECT_TRUE(window->模擬分析->isVisible());
 }
 
