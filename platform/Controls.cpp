@@ -76,6 +76,29 @@ void Label::fitToCaption()
     Control::setHeight(pixelsToTwips(h));
 }
 
+// Lines of a caption stand one font height apart, without the font's extra leading, as the
+// windows were designed: a 39-line statement fits the label made for it.
+void Label::paintEvent(QPaintEvent* event)
+{
+    if (wordWrap() || !text().contains(QChar('\n'))) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    p.setFont(QLabel::font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    const QFontMetricsF fm(QLabel::font());
+    const QRectF area = contentsRect();
+    const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
+    qreal y = area.top();
+    for (QString line : text().split(QChar('\n'))) {
+        line.remove(QChar('\r'));
+        p.drawText(QRectF(area.left(), y, area.width(), fm.height()), int(across | Qt::AlignTop), line);
+        y += fm.height();
+    }
+}
+
 void Label::copyLookFrom(const Control& other)
 {
     Control::copyLookFrom(other);

@@ -30,6 +30,9 @@ public:
     void setWordWrap(bool on) { QLabel::setWordWrap(on); }
     void copyLookFrom(const Control& other) override;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void fitToCaption();
     bool autoSize_ = false;

@@ -64,6 +64,31 @@ TEST(Fonts, MingFacesResolveToTheInstalledBig5Face)
     }
 }
 
+// Caption lines stand one font height apart, so a caption of n lines fits a label n font heights
+// high: the statement of the consent dialog is laid out that way.
+TEST_F(Surface, CaptionLinesStandOneFontHeightApart)
+{
+    Label label(&form);
+    label.setFontFace(QStringLiteral("細明體"), 9);
+    label.setBackColor(Qt::white);
+    label.setForeColor(Qt::black);
+    const int lineHeight = int(QFontMetricsF(label.QLabel::font()).height());
+    label.place(0, 0, 1500, float(10 * lineHeight * 15));
+    // Full lines 0, 2, 4, 6, 8; empty lines between them.
+    label.setCaption(QStringLiteral("中中中\r\n\r\n中中中\r\n\r\n中中中\r\n\r\n中中中\r\n\r\n中中中\r\n"));
+    label.show();
+    const QImage shot = label.grab().toImage();
+    const auto inkIn = [&](int line) {
+        int inked = 0;
+        for (int y = line * lineHeight; y < (line + 1) * lineHeight; ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) < 128) ++inked;
+        return inked;
+    };
+    EXPECT_GT(inkIn(8), 40);
+    EXPECT_EQ(inkIn(9), 0) << "the ninth line ran into the tenth";
+}
+
 TEST_F(Surface, CodeRunsTheSameClickAsTheUser)
 {
     int clicks = 0;
