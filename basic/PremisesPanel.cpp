@@ -264,12 +264,7 @@ void PremisesPanel::恢復房屋預設()
     clearOptions(營業處, 2);
     選項欄(0)->hide();
     for (TextBox* box : {地址資料, 聯絡電話(0), 聯絡電話(1), 房租備註}) box->setTextValue(QString());
-    門面地址->hide();
-    clearOptions(收租方式, 2);
-    門面租金->setTextValue(QString());
-    門面租金->hide();
-    押金->setTextValue(QString());
-    轉讓費->setTextValue(QString());
+    clearRentInputs();
     選項欄(1)->hide();
     setOpenSize();
 }
@@ -341,14 +336,20 @@ void PremisesPanel::chooseListedSite()
         房租表格->show();
         房租表格->move(-10, -10);
         門面窗->setHeight(房租表格->height());
-        門面地址->hide();
-        clearOptions(收租方式, 2);
-        門面租金->setTextValue(QString());
-        門面租金->hide();
-        押金->setTextValue(QString());
-        轉讓費->setTextValue(QString());
+        clearRentInputs();
         場地清單->hide();
     }
     Shell::call(s_.基本表格排列);
     Shell::switchOn(s_.基本總計算);
+}
+
+// The address panel, the rent mode and the rent, deposit and fee inputs, emptied and put away.
+void PremisesPanel::clearRentInputs()
+{
+    門面地址->hide();
+    clearOptions(收租方式, 2);
+    門面租金->setTextValue(QString());
+    門面租金->hide();
+    押金->setTextValue(QString());
+    轉讓費->setTextValue(QString());
 }

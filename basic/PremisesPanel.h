@@ -42,6 +42,7 @@ public:
     void 加入場地清單();
 
 private:
+    void clearRentInputs();
     void build();
     void buildTable(ControlArray<CheckBox>& 基本勾選);
     TextBox* textInput(QWidget* parent, float left, float top, float width, float height);
