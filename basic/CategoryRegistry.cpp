@@ -12,12 +12,9 @@ Registration registerCategoryWord(const QString& registryPath, const QString& wo
         if (!bytes)
             return Registration::Failed;
         FieldReader reader(*bytes);
-        bool found = false;
-        while (const std::optional<QString> field = reader.nextField())
-            if (*field == word)
-                found = true;
-        if (found)
-            return Registration::AlreadyListed;
+        for (const Record& record : reader.readRecords(1))
+            if (record.fields[0] == word)
+                return Registration::AlreadyListed;
     }
     const std::optional<QByteArray> line = LineWriter().text(word).bytes();
     if (!line || !appendBytes(registryPath, *line))

@@ -68,8 +68,10 @@ SiteTable readSiteTable(const QByteArray& catalogue)
     FieldReader reader(catalogue);
     while (table.count < SiteTable::kMaxEntries) {
         const std::optional<Record> record = reader.nextRecord(kCatalogueFields);
-        if (!record || !record->complete)
+        if (!record)
             break;
+        if (!record->complete)
+            continue;
         const QStringList& f = record->fields;
         if (f[0] != QStringLiteral("房租"))
             continue;

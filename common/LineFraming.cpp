@@ -3,95 +3,84 @@
 #include "Cp950.h"
 #include "Numbers.h"
 
+#include <utility>
+
 // Scanning the CP950 bytes directly is safe: the second byte of a double-byte character is never
 // a quote, comma, blank, CR or LF.
 
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool endsBareField(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+// Where the line starting at from ends (its line end not included), and where the next one starts.
+// A line ends at CR LF, LF or a lone CR.
+std::pair<qsizetype, qsizetype> lineAt(const QByteArray& bytes, qsizetype from)
+{
+    const char* data = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype end = from;
+    while (end < n && data[end] != '\n' && data[end] != '\r')
+        ++end;
+    qsizetype next = end;
+    if (next < n && data[next] == '\r')
+        ++next;
+    if (next < n && data[next] == '\n')
+        ++next;
+    return {end, next};
+}
+
+qsizetype find(const char* data, qsizetype from, qsizetype end, char c)
+{
+    while (from < end && data[from] != c)
+        ++from;
+    return from;
+}
 
 } // namespace
 
 FieldReader::FieldReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
 
-void FieldReader::skipSeparator()
-{
-    const qsizetype n = bytes_.size();
-    if (pos_ >= n)
-        return;
-    const char c = bytes_[pos_];
-    if (c == ',' || c == '\n') {
-        ++pos_;
-    } else if (c == '\r') {
-        ++pos_;
-        if (pos_ < n && bytes_[pos_] == '\n')
-            ++pos_;
-    }
-}
-
-std::optional<FieldReader::RawField> FieldReader::nextRawField()
-{
-    const qsizetype n = bytes_.size();
-    if (pos_ >= n)
-        return std::nullopt;
-    while (pos_ < n && isBlank(bytes_[pos_]))
-        ++pos_;
-
-    RawField field;
-    if (pos_ < n && bytes_[pos_] == '"') {
-        const qsizetype open = pos_ + 1;
-        const qsizetype close = bytes_.indexOf('"', open);
-        if (close < 0) {
-            field.bytes = bytes_.mid(open);
-            field.complete = false;
-            pos_ = n;
-            return field;
-        }
-        field.bytes = bytes_.mid(open, close - open);
-        pos_ = close + 1;
-        // Whatever stands between the closing quote and the separator is not part of the field.
-        while (pos_ < n && !endsBareField(bytes_[pos_]))
-            ++pos_;
-    } else {
-        const qsizetype start = pos_;
-        while (pos_ < n && !endsBareField(bytes_[pos_]))
-            ++pos_;
-        qsizetype end = pos_;
-        while (end > start && isBlank(bytes_[end - 1]))
-            --end;
-        field.bytes = bytes_.mid(start, end - start);
-    }
-    skipSeparator();
-    return field;
-}
-
-std::optional<QString> FieldReader::nextField()
-{
-    const std::optional<RawField> field = nextRawField();
-    if (!field || !field->complete)
-        return std::nullopt;
-    return fromCp950(field->bytes);
-}
-
 std::optional<Record> FieldReader::nextRecord(int fieldsPerRecord)
 {
     if (atEnd() || fieldsPerRecord <= 0)
         return std::nullopt;
+    const char* data = bytes_.constData();
     const qsizetype start = pos_;
+    const auto [end, next] = lineAt(bytes_, start);
+
     Record record;
-    for (int i = 0; i < fieldsPerRecord; ++i) {
-        const std::optional<RawField> field = nextRawField();
-        if (!field || !field->complete) {
-            record.complete = false;
-            cutShort_ = true;
-            pos_ = bytes_.size();
-            break;
+    qsizetype p = start;
+    while (p < end && isBlank(data[p]))
+        ++p;
+    // A line of nothing but blanks holds no field.
+    bool more = p < end;
+    while (more && record.fieldBytes.size() < fieldsPerRecord) {
+        while (p < end && isBlank(data[p]))
+            ++p;
+        QByteArray field;
+        if (p < end && data[p] == '"') {
+            const qsizetype close = find(data, p + 1, end, '"');
+            field = bytes_.mid(p + 1, close - p - 1);
+            // Whatever stands between the closing quote and the separator is not part of the field.
+            p = find(data, close, end, ',');
+        } else {
+            const qsizetype fieldStart = p;
+            p = find(data, p, end, ',');
+            qsizetype fieldEnd = p;
+            while (fieldEnd > fieldStart && isBlank(data[fieldEnd - 1]))
+                --fieldEnd;
+            field = bytes_.mid(fieldStart, fieldEnd - fieldStart);
         }
-        record.fields.append(fromCp950(field->bytes));
-        record.fieldBytes.append(field->bytes);
+        record.fields.append(fromCp950(field));
+        record.fieldBytes.append(std::move(field));
+        more = p < end;
+        ++p; // the separator
     }
-    record.raw = bytes_.mid(start, pos_ - start);
+    record.complete = record.fieldBytes.size() == fieldsPerRecord;
+    if (!record.complete)
+        cutShort_ = true;
+    record.raw = bytes_.mid(start, next - start);
+    pos_ = next;
     return record;
 }
 

@@ -10,16 +10,17 @@
 #include <vector>
 
 // The framing of the data files: CP950 text, comma-separated fields, text fields in double quotes
-// with no escape, numbers bare, CR LF line ends. Readers take fields one after another across line
-// ends, so a record is simply the next N fields.
+// with no escape, numbers bare, CR LF line ends. A record is one line, so a damaged line never
+// shifts the lines after it: a quote left open ends at the line end, fields beyond the record's
+// are passed over, and a line with too few fields (a line cut short, or a blank one) is no record.
 
 struct Record {
     QStringList fields;
     // Each field's own bytes: the quotes removed, a bare field trimmed of blanks.
     QList<QByteArray> fieldBytes;
-    // The record's bytes as they stand in the input, its line end included.
+    // The line's bytes as they stand in the input, its line end included.
     QByteArray raw;
-    // False when the input ended before the record had all its fields.
+    // False when the line held fewer fields than a record has; fields then holds what it had.
     bool complete = true;
 };
 
@@ -30,35 +31,26 @@ public:
     bool atEnd() const { return pos_ >= bytes_.size(); }
     qsizetype position() const { return pos_; }
 
-    // The next field, or nullopt at the end of the input or when the input ends inside a quoted
-    // field (the reader is then at the end).
-    std::optional<QString> nextField();
-
-    // The next fieldsPerRecord fields. nullopt at the end of the input; a record cut short by the
-    // end comes back with complete false and leaves the reader at the end.
+    // The next line as a record of fieldsPerRecord fields. nullopt at the end of the input; a line
+    // with too few fields comes back with complete false and the reader goes on after it.
     std::optional<Record> nextRecord(int fieldsPerRecord);
 
-    // Every complete record from here to the end; a cut-short last record is left out and noted in
-    // sawCutShortRecord().
+    // Every complete record from here to the end; the lines with too few fields are passed over
+    // and noted in sawCutShortRecord().
     std::vector<Record> readRecords(int fieldsPerRecord);
 
     bool sawCutShortRecord() const { return cutShort_; }
 
 private:
-    struct RawField {
-        QByteArray bytes;
-        bool complete = true;
-    };
-    std::optional<RawField> nextRawField();
-    void skipSeparator();
-
     QByteArray bytes_;
     qsizetype pos_ = 0;
     bool cutShort_ = false;
 };
 
 // Builds one line. A text that would break the framing (a double quote in a text, a separator in a
-// bare field) or that CP950 cannot encode makes bytes() refuse the whole line.
+// bare field) or that CP950 cannot encode makes bytes() refuse the whole line. A line end inside a
+// text is written as it is: the consent marker's statement spans lines, and no reader takes that
+// file; the data files' texts never hold one (isStorableText).
 class LineWriter {
 public:
     LineWriter& text(const QString& value);  // quoted

@@ -64,7 +64,16 @@ RewriteResult 暫存重寫(const QString& path, const QString& tempPath, int fie
 
     FieldReader reader(old);
     QByteArray out;
-    for (const Record& record : reader.readRecords(fieldsPerRecord)) {
+    while (const std::optional<Record> next = reader.nextRecord(fieldsPerRecord)) {
+        const Record& record = *next;
+        if (!record.complete) {
+            // No reader takes the line, so no one chose to remove it: it stays as it stands.
+            out.append(record.raw);
+            if (!endsWithLineEnd(record.raw))
+                out.append("\r\n");
+            ++result.shortLines;
+            continue;
+        }
         if (!keep(record.fields)) {
             ++result.removed;
             continue;
@@ -77,7 +86,6 @@ RewriteResult 暫存重寫(const QString& path, const QString& tempPath, int fie
         out.append(*line);
         ++result.kept;
     }
-    result.droppedCutShort = reader.sawCutShortRecord();
     for (const QByteArray& line : newLines)
         out.append(line);
 

@@ -28,8 +28,9 @@ struct RewriteResult {
     RewriteStatus status = RewriteStatus::Done;
     int kept = 0;    // records copied
     int removed = 0; // records left out
-    // The file ended inside a record; that fragment, which no reader can take, was not copied.
-    bool droppedCutShort = false;
+    // Lines with too few fields for a record: no reader takes them, and they are copied as they
+    // stand, on lines of their own.
+    int shortLines = 0;
 
     bool ok() const { return status == RewriteStatus::Done; }
 };

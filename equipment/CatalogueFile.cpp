@@ -28,7 +28,7 @@ CatalogueRead readCatalogue(const QString& path, const std::vector<CatalogueTarg
     while (std::optional<Record> record = reader.nextRecord(kCatalogueFields)) {
         if (!record->complete) {
             result.cutShort = true;
-            break;
+            continue;
         }
         for (size_t i = 0; i < targets.size(); ++i) {
             const CatalogueTarget& t = targets[i];

@@ -38,7 +38,7 @@ struct CatalogueTarget {
 struct CatalogueRead {
     bool missing = false;    // no file: counts 0, no header rows written
     bool unreadable = false; // the file is there but could not be read: counts 0, no header rows
-    bool cutShort = false;   // the file ended inside a record; that fragment was passed over
+    bool cutShort = false;   // a line held too few fields for an entry; it was passed over
     std::vector<int> surplus; // per target, entries beyond the table limit that were not taken in
 };
 

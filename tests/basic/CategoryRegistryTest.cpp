@@ -72,4 +72,28 @@ TEST_F(Registry, AnUnreadableOrUnwritableRegistryRegistersNothing)
     EXPECT_EQ(registerCategoryWord(path, QStringLiteral("引\"號")), Registration::Failed);
 }
 
+// One damaged line must not hide the words after it: each line is one word, whatever it holds.
+TEST_F(Registry, ADamagedLineHidesNoWordAfterIt)
+{
+    const struct {
+        const char* what;
+        const char* line;
+        const char* itsWord; // what the damaged line still lists
+    } cases[] = {
+        {"unclosed quote", "\"工具用品\r\n", "工具用品"},
+        {"field too many", "\"工具用品\",\"多\"\r\n", "工具用品"},
+        {"blank line", "\r\n", "房租"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray file = big5("\"房租\"\r\n") + big5(c.line) + big5("\"照明設備\"\r\n\"其他\"\r\n");
+        ASSERT_TRUE(writeBytes(path, file));
+        for (const char* word : {"房租", c.itsWord, "照明設備", "其他"})
+            EXPECT_EQ(add(word), Registration::AlreadyListed) << word;
+        EXPECT_EQ(add("電器用品"), Registration::Added);
+        EXPECT_EQ(add("電器用品"), Registration::AlreadyListed);
+        EXPECT_EQ(bytes(), file + big5("\"電器用品\"\r\n"));
+    }
+}
+
 } // namespace

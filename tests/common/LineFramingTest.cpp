@@ -6,53 +6,64 @@
 
 namespace {
 
-QStringList allFields(const QByteArray& bytes)
+// The fields of every line, records of three fields, and a check that the lines' bytes are the
+// input's, each byte in exactly one of them.
+std::vector<QStringList> lineFields(const QByteArray& bytes)
 {
     FieldReader reader(bytes);
-    QStringList fields;
-    while (std::optional<QString> field = reader.nextField())
-        fields.append(*field);
+    std::vector<QStringList> lines;
+    QByteArray joined;
+    while (std::optional<Record> record = reader.nextRecord(3)) {
+        EXPECT_EQ(record->complete, record->fields.size() == 3);
+        EXPECT_EQ(record->fields.size(), record->fieldBytes.size());
+        lines.push_back(record->fields);
+        joined += record->raw;
+    }
     EXPECT_TRUE(reader.atEnd());
-    return fields;
+    EXPECT_EQ(joined, bytes);
+    return lines;
 }
 
-struct FieldsCase {
+struct LinesCase {
     const char* name;
     QByteArray bytes;
-    QStringList fields;
+    std::vector<QStringList> lines;
 };
 
-class FieldReaderFields : public ::testing::TestWithParam<FieldsCase> {};
+class FieldReaderLines : public ::testing::TestWithParam<LinesCase> {};
 
-TEST_P(FieldReaderFields, TakesFieldsOneAfterAnotherAcrossLineEnds)
+TEST_P(FieldReaderLines, TakesOneRecordALine)
 {
-    EXPECT_EQ(allFields(GetParam().bytes), GetParam().fields);
+    EXPECT_EQ(lineFields(GetParam().bytes), GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, FieldReaderFields,
+INSTANTIATE_TEST_SUITE_P(Inputs, FieldReaderLines,
     ::testing::Values(
-        FieldsCase{"Empty", QByteArray(), {}},
-        FieldsCase{"QuotedAndBare", big5("\"電鍋\",1200,2\r\n\"二手\"\r\n"),
-                   {QStringLiteral("電鍋"), "1200", "2", QStringLiteral("二手")}},
-        FieldsCase{"BareLineFeedOnly", "\"a\",1\n2,\"b\"\n", {"a", "1", "2", "b"}},
-        FieldsCase{"BareFieldsTrimmed", " 12 ,\t3\t\r\n  x y  \r\n", {"12", "3", "x y"}},
-        FieldsCase{"QuotedKeepsBlanksAndCommas", "\" a, b \" , \"\"\r\n", {" a, b ", ""}},
-        FieldsCase{"EmptyBareFields", ",,\r\n", {"", "", ""}},
-        FieldsCase{"CommaBeforeLineEnd", "a,\r\nb\r\n", {"a", "", "b"}},
-        FieldsCase{"NoFinalLineEnd", "\"a\",5", {"a", "5"}},
-        FieldsCase{"QuotedFieldSpansLines", "\"one\r\ntwo\",3\r\n", {"one\r\ntwo", "3"}},
-        FieldsCase{"TextAfterClosingQuoteIgnored", "\"a\"xyz,\"b\"\r\n", {"a", "b"}},
-        FieldsCase{"QuoteInsideBareFieldStays", "ab\"c,d\r\n", {"ab\"c", "d"}},
-        FieldsCase{"UnterminatedQuoteEndsReading", "\"a\",\"bc", {"a"}}),
+        LinesCase{"Empty", QByteArray(), {}},
+        LinesCase{"QuotedAndBare", big5("\"電鍋\",1200,2\r\n\"二手\"\r\n"),
+                  {{QStringLiteral("電鍋"), "1200", "2"}, {QStringLiteral("二手")}}},
+        LinesCase{"BareLineFeedOnly", "\"a\",1\n2,\"b\"\n", {{"a", "1"}, {"2", "b"}}},
+        LinesCase{"LoneCarriageReturnEndsALine", "a\rb\r\n", {{"a"}, {"b"}}},
+        LinesCase{"BareFieldsTrimmed", " 12 ,\t3\t\r\n  x y  \r\n", {{"12", "3"}, {"x y"}}},
+        LinesCase{"QuotedKeepsBlanksAndCommas", "\" a, b \" , \"\"\r\n", {{" a, b ", ""}}},
+        LinesCase{"EmptyBareFields", ",,\r\n", {{"", "", ""}}},
+        LinesCase{"CommaBeforeLineEnd", "a,\r\nb\r\n", {{"a", ""}, {"b"}}},
+        LinesCase{"NoFinalLineEnd", "\"a\",5", {{"a", "5"}}},
+        LinesCase{"QuoteLeftOpenEndsAtTheLineEnd", "\"one\r\ntwo\",3\r\n", {{"one"}, {"two\"", "3"}}},
+        LinesCase{"TextAfterClosingQuoteIgnored", "\"a\"xyz,\"b\"\r\n", {{"a", "b"}}},
+        LinesCase{"QuoteInsideBareFieldStays", "ab\"c,d\r\n", {{"ab\"c", "d"}}},
+        LinesCase{"UnterminatedQuoteAtTheEnd", "\"a\",\"bc", {{"a", "bc"}}},
+        LinesCase{"FieldsBeyondTheRecordPassedOver", "1,2,3,4,\"5\r\n6\r\n", {{"1", "2", "3"}, {"6"}}},
+        LinesCase{"BlankLinesHoldNoField", "\r\n \t\r\n\n", {{}, {}, {}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Three 13-field records: equipment with Chinese text, premises with bare codes, and one whose
-// fields straddle its line ends.
+// fields are all bare or empty.
 QByteArray threeRecords()
 {
     return big5("\"電器用品\",\"電鍋\",1200,2,2400,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"二手\"\r\n"
                 "\"房租\",0,0,1,\"500\",\"\",\"\",\"台北市\",\"02\",\"\",\"\",\"\",\"\"\r\n"
-                "\"其他\",\"梯子\",800,2\r\n1600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"鋁製\"\r\n");
+                "\"其他\",\"梯子\",800,2,1600,,,,,,,,\"鋁製\"\r\n");
 }
 
 TEST(FieldReaderRecords, SplitsRecordsAndKeepsTheirExactBytes)
@@ -70,6 +81,7 @@ TEST(FieldReaderRecords, SplitsRecordsAndKeepsTheirExactBytes)
               (QStringList{QStringLiteral("房租"), "0", "0", "1", "500"}));
     EXPECT_EQ(records[1].fieldBytes.value(7), big5("台北市"));
     EXPECT_EQ(records[2].fields.value(4), QStringLiteral("1600"));
+    EXPECT_EQ(records[2].fields.value(5), QString());
     EXPECT_EQ(records[2].fields.value(12), QStringLiteral("鋁製"));
 
     QByteArray joined;
@@ -83,33 +95,43 @@ TEST(FieldReaderRecords, SplitsRecordsAndKeepsTheirExactBytes)
     EXPECT_TRUE(records[2].raw.startsWith(big5("\"其他\"")));
 }
 
-TEST(FieldReaderRecords, CutShortLastRecordIsFlaggedAndReadingStops)
+// A damaged line is passed over alone: the records after it read as they would without it.
+TEST(FieldReaderRecords, ShortLinesArePassedOverAndTheNextLineReads)
 {
+    const QByteArray after = big5("\"工具用品\",\"鎚\",1,1,1,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"後\"\r\n");
     const struct {
         const char* what;
-        QByteArray tail;
-    } tails[] = {
-        {"too few fields", "\"工具\",\"x\",1\r\n"},
-        {"unterminated quote", "\"工具\",\"x"},
-        {"stray blank line", "\r\n"},
+        QByteArray damaged;
+        int lines;
+    } cases[] = {
+        {"too few fields", "\"工具\",\"x\",1\r\n", 1},
+        {"unterminated quote", "\"工具\",\"x,1,1,1\r\n", 1},
+        {"stray blank line", "\r\n", 1},
+        {"a record split over two lines", big5("\"其他\",\"梯子\",800,2\r\n1600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"鋁製\"\r\n"), 2},
     };
-    for (const auto& t : tails) {
-        SCOPED_TRACE(t.what);
-        const QByteArray bytes = threeRecords() + t.tail;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray bytes = threeRecords() + c.damaged + after;
         FieldReader reader(bytes);
-        EXPECT_EQ(reader.readRecords(13).size(), 3u);
+        const std::vector<Record> records = reader.readRecords(13);
+        ASSERT_EQ(records.size(), 4u);
+        EXPECT_EQ(records[3].raw, after);
         EXPECT_TRUE(reader.sawCutShortRecord());
         EXPECT_TRUE(reader.atEnd());
 
         FieldReader stepping(bytes);
         for (int i = 0; i < 3; ++i)
             ASSERT_TRUE(stepping.nextRecord(13)->complete);
-        const std::optional<Record> last = stepping.nextRecord(13);
-        ASSERT_TRUE(last.has_value());
-        EXPECT_FALSE(last->complete);
-        EXPECT_EQ(last->raw, t.tail);
+        QByteArray damaged;
+        for (int i = 0; i < c.lines; ++i) {
+            const std::optional<Record> line = stepping.nextRecord(13);
+            ASSERT_TRUE(line.has_value());
+            EXPECT_FALSE(line->complete);
+            damaged += line->raw;
+        }
+        EXPECT_EQ(damaged, c.damaged);
+        EXPECT_TRUE(stepping.nextRecord(13)->complete);
         EXPECT_FALSE(stepping.nextRecord(13).has_value());
-        EXPECT_FALSE(stepping.nextField().has_value());
     }
 }
 
@@ -165,7 +187,7 @@ TEST(LineWriter, RefusesWhatWouldBreakTheLine)
         SCOPED_TRACE(c.what);
         EXPECT_FALSE(c.writer.bytes().has_value());
     }
-    // Line breaks inside a quoted text are framing-safe: the reader takes them back.
+    // The consent marker's statement keeps its line breaks inside its quoted text.
     EXPECT_TRUE(LineWriter().text(QStringLiteral("第一行\r\n第二行")).bytes().has_value());
 }
 

@@ -84,7 +84,7 @@ TEST_F(TempRewriteTest, KeepsEveryOtherRecordAndAppendsTheNewLines)
         EXPECT_TRUE(result.ok());
         EXPECT_EQ(result.kept, 4);
         EXPECT_EQ(result.removed, 2);
-        EXPECT_FALSE(result.droppedCutShort);
+        EXPECT_EQ(result.shortLines, 0);
         EXPECT_EQ(readAllBytes(path), big5(c.others) + big5(kNewLighting));
         EXPECT_FALSE(fileExists(temp));
     }
@@ -160,13 +160,23 @@ TEST_F(TempRewriteTest, LastRecordWithoutLineEndIsCopiedOntoItsOwnLine)
     EXPECT_EQ(readAllBytes(path), expected + big5(kNewLighting));
 }
 
-TEST_F(TempRewriteTest, CutShortTailIsDroppedAndReported)
+// A line no reader takes was chosen by no one for removal: it stays where it was, and a cut-short
+// last line gets its line end so that the new lines start lines of their own.
+TEST_F(TempRewriteTest, ShortLinesStayAsTheyStandOnLinesOfTheirOwn)
 {
-    ASSERT_TRUE(writeBytes(path, big5(kCatalogue) + big5("\"照明設備\",\"壞")));
+    const QByteArray catalogue = big5(kCatalogue);
+    const qsizetype firstEnd = catalogue.indexOf("\r\n") + 2;
+    const QByteArray broken = big5("\"照明設備\",\"壞\r\n");
+    const QByteArray cut = big5("\"照明設備\",\"斷");
+    ASSERT_TRUE(writeBytes(path, catalogue.left(firstEnd) + broken + catalogue.mid(firstEnd) + cut));
     const RewriteResult result = rewriteLighting();
     EXPECT_TRUE(result.ok());
-    EXPECT_TRUE(result.droppedCutShort);
-    EXPECT_EQ(readAllBytes(path), big5(kOthersRequoted) + big5(kNewLighting));
+    EXPECT_EQ(result.shortLines, 2);
+    EXPECT_EQ(result.removed, 2);
+    const QByteArray others = big5(kOthersRequoted);
+    const qsizetype othersFirstEnd = others.indexOf("\r\n") + 2;
+    EXPECT_EQ(readAllBytes(path), others.left(othersFirstEnd) + broken + others.mid(othersFirstEnd) + cut + "\r\n"
+                                      + big5(kNewLighting));
 }
 
 TEST_F(TempRewriteTest, PredicateChoosesTheKeptRecords)

@@ -207,6 +207,45 @@ TEST_F(CatalogueFileTest, RewriteThatCannotFinishLeavesTheOldFile)
     EXPECT_EQ(bytes(), before);
 }
 
+// A damaged line is one line: the entries after it, and one appended after it, read and survive
+// a rewrite of their kind, and the damaged line itself stays as it was.
+TEST_F(CatalogueFileTest, ADamagedLineShiftsNoEntryAfterIt)
+{
+    const QByteArray good = cp950Lines(mixedCatalogue());
+    const struct {
+        const char* what;
+        const char* line;
+        int tools; // tool entries read, the damaged line's own among them when it holds all its fields
+    } cases[] = {
+        {"separator comma and no line end",
+         "\"工具用品\",\"鋸子\",300,1,300,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",", 3},
+        {"field too many", "\"工具用品\",\"鋸子\",300,1,300,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"多\"\r\n", 3},
+        {"unclosed quote", "\"工具用品\",\"鋸子\",300,1,300,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"備註\r\n", 3},
+        {"too few fields", "\"工具用品\",\"鋸子\",300\r\n", 2},
+        {"blank line", "\r\n", 2},
+    };
+    const QString lighting = QStringLiteral("照明設備");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray damaged = toCp950(QString::fromUtf8(c.line));
+        write(good + damaged);
+        ASSERT_EQ(appendCatalogueLine(path(), addedEquipmentLine(lighting, QStringLiteral("壁燈"), "300", "2", QString())),
+                  CatalogueWrite::Done);
+        read();
+        ASSERT_EQ(counts[6], 4);
+        EXPECT_EQ(row(6, 3), (QStringList{"壁燈", "300", "2", "", "4650", "600"}));
+        EXPECT_EQ(counts[0], c.tools);
+
+        ASSERT_EQ(rewriteCatalogueKind(path(), tempPath(), lighting, counts[6], rewrittenEquipmentLines(lighting, tables[6], counts[6])),
+                  CatalogueWrite::Done);
+        read();
+        ASSERT_EQ(counts[6], 4);
+        EXPECT_EQ(row(6, 3).value(0), QStringLiteral("壁燈"));
+        const QByteArray after = bytes();
+        EXPECT_TRUE(after.contains(damaged)) << after.toStdString();
+    }
+}
+
 TEST(CatalogueList, LinesArePaddedByBytesHeaderFirstNewestNext)
 {
     TextTable t(ec::kColumns);
