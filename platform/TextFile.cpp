@@ -8,44 +8,66 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+int FileOps::openFile(const char* path, int flags) { return ::open(path, flags | O_CLOEXEC, 0666); }
+
+long FileOps::writeSome(int fd, const char* data, long size)
+{
+    return static_cast<long>(::write(fd, data, static_cast<size_t>(size)));
+}
+
+int FileOps::syncFile(int fd) { return ::fsync(fd); }
+
+int FileOps::closeFile(int fd) { return ::close(fd); }
+
+int FileOps::renameFile(const char* from, const char* to) { return ::rename(from, to); }
+
+int FileOps::syncFolder(const char* folder)
+{
+    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    int rc = ::fsync(fd);
+    // Some file systems cannot sync a folder at all; there the rename is as durable as it gets.
+    if (rc != 0 && (errno == EINVAL || errno == ENOTSUP))
+        rc = 0;
+    ::close(fd);
+    return rc;
+}
+
+int FileOps::truncateFile(int fd, long long size) { return ::ftruncate(fd, static_cast<off_t>(size)); }
+
+int FileOps::removeFile(const char* path) { return ::unlink(path); }
+
+FileOps& systemFileOps()
+{
+    static FileOps ops;
+    return ops;
+}
+
 namespace {
 
-bool writeAll(int fd, const QByteArray& bytes)
+bool writeAll(FileOps& ops, int fd, const QByteArray& bytes)
 {
     const char* p = bytes.constData();
-    qsizetype left = bytes.size();
+    long left = static_cast<long>(bytes.size());
     while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        const long n = ops.writeSome(fd, p, left);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             return false;
         }
+        if (n == 0)
+            return false;
         p += n;
         left -= n;
     }
     return true;
 }
 
-// Makes the rename itself durable; a folder that cannot be opened or synced does not undo it.
-void syncFolderOf(const QByteArray& path)
+QByteArray folderOf(const QString& path)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-bool writeThrough(const QString& path, const QByteArray& bytes, int flags)
-{
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
-    if (fd < 0)
-        return false;
-    const bool written = writeAll(fd, bytes);
-    return (::close(fd) == 0) && written;
+    return QFile::encodeName(QFileInfo(path).absolutePath());
 }
 
 } // namespace
@@ -69,7 +91,7 @@ std::optional<QByteArray> readAllBytes(const QString& path)
     return bytes;
 }
 
-bool appendBytes(const QString& path, const QByteArray& bytes)
+bool appendBytes(const QString& path, const QByteArray& bytes, FileOps& ops)
 {
     const QFileInfo before(path);
     const bool existed = before.exists() && !before.isDir();
@@ -84,40 +106,60 @@ bool appendBytes(const QString& path, const QByteArray& bytes)
                 line.prepend("\r\n");
         }
     }
-    if (writeThrough(path, line, O_APPEND))
-        return true;
-    // A half-written line would shift the fields of every line after it: take it back out.
-    if (existed)
-        QFile::resize(path, size);
-    else if (fileExists(path))
-        QFile::remove(path);
-    return false;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ops.openFile(name.constData(), O_WRONLY | O_CREAT | O_APPEND);
+    if (fd < 0)
+        return false;
+    bool ok = writeAll(ops, fd, line);
+    ok = ok && ops.syncFile(fd) == 0;
+    if (!ok) {
+        // A half-written line would be read as a damaged one: take it back out.
+        if (existed)
+            ops.truncateFile(fd, size);
+        ops.closeFile(fd);
+        if (!existed)
+            ops.removeFile(name.constData());
+        return false;
+    }
+    if (ops.closeFile(fd) != 0) {
+        // The bytes may not all have reached the file; cut it back by name, the descriptor is gone.
+        if (existed)
+            QFile::resize(path, size);
+        else
+            ops.removeFile(name.constData());
+        return false;
+    }
+    return true;
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
-    return writeThrough(path, bytes, O_TRUNC);
+    FileOps& ops = systemFileOps();
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ops.openFile(name.constData(), O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(ops, fd, bytes);
+    return (ops.closeFile(fd) == 0) && written;
 }
 
-bool replaceAtomically(const QString& path, const QString& tempPath, const QByteArray& bytes)
+bool replaceAtomically(const QString& path, const QString& tempPath, const QByteArray& bytes, FileOps& ops)
 {
     // Writing the new bytes under the file's own name would destroy the old file before the rename.
     if (QFileInfo(path).absoluteFilePath() == QFileInfo(tempPath).absoluteFilePath())
         return false;
     const QByteArray target = QFile::encodeName(path);
     const QByteArray temp = QFile::encodeName(tempPath);
-    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = ops.openFile(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC);
     if (fd < 0)
         return false;
-    bool ok = writeAll(fd, bytes);
-    ok = (::fsync(fd) == 0) && ok;
-    ok = (::close(fd) == 0) && ok;
-    if (ok)
-        ok = ::rename(temp.constData(), target.constData()) == 0;
+    bool ok = writeAll(ops, fd, bytes);
+    ok = ok && ops.syncFile(fd) == 0;
+    ok = (ops.closeFile(fd) == 0) && ok;
+    ok = ok && ops.renameFile(temp.constData(), target.constData()) == 0;
     if (!ok) {
-        ::unlink(temp.constData());
+        ops.removeFile(temp.constData());
         return false;
     }
-    syncFolderOf(target);
-    return true;
+    return ops.syncFolder(folderOf(path).constData()) == 0;
 }
