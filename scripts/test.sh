@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: once built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, once in the normal build (which also
-# runs the real-window check under Xvfb).
+# runs the real-window check under Xvfb); last, each reader's fuzz target for a fixed number of
+# inputs.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 "$here/scripts/setup.sh"
@@ -16,3 +17,5 @@ ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print
 cmake -S "$here" -B "$here/build/normal" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$here/build/normal" -j "$jobs"
 ctest --test-dir "$here/build/normal" -j "$jobs" --output-on-failure
+
+"$here/scripts/fuzz.sh" --runs 20000
