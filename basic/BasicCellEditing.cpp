@@ -1,5 +1,6 @@
 #include "BasicCellEditing.h"
 
+#include "CatalogueSteps.h"
 #include "Shell.h"
 #include "TextFilters.h"
 
@@ -94,13 +95,8 @@ void BasicCellEditing::openEditor(int selector, int index)
     PictureBox* panel = panelOfSelector(selector);
     const float offset = kSelectors[selector].offset;
     editorRow_ = index;
-    修改基本->show();
-    修改基本->bringToFront();
-    修改基本->setTag(QString::number(selector));
-    修改基本->setTextValue(cell->caption());
-    修改基本->move(panel->left() + cell->left() + offset, panel->top() + cell->top() + offset);
-    修改基本->setWidth(cell->width() - 30);
-    修改基本->setFocus();
+    openCellEditor(修改基本, cell, QString::number(selector), panel->left() + cell->left() + offset,
+                   panel->top() + cell->top() + offset);
 }
 
 void BasicCellEditing::editorChanged()

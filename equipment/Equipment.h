@@ -85,7 +85,6 @@ private:
     void saveEntry();
     void deleteEntry();
     bool modifyMode() const;
-    void reportWriteFailure(CatalogueWrite status);
 
     // The catalogue read and the lists.
     void readCatalogue();

@@ -1,6 +1,7 @@
 // The equipment cost tables: row removal, the remark editor, include boxes and numeric cells,
 // the row layout and the totals.
 
+#include "CatalogueSteps.h"
 #include "Equipment.h"
 #include "EquipmentTotals.h"
 #include "Numbers.h"
@@ -43,12 +44,7 @@ void Equipment::openRemarkEditor(int k, int i)
         return;
     s_.編輯列 = i;
     remarkRow_ = i;
-    修改設備->show();
-    修改設備->bringToFront();
-    修改設備->setTag(QString::number(k));
-    修改設備->setTextValue(cell->caption());
-    修改設備->place(cell->left() + 15, cell->top() + 15, cell->width() - 30, 195);
-    修改設備->setFocus();
+    openCellEditor(修改設備, cell, QString::number(k), cell->left() + 15, cell->top() + 15);
 }
 
 void Equipment::remarkChanged()

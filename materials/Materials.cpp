@@ -1,6 +1,7 @@
 #include "Materials.h"
 
 #include "CatalogueFile.h"
+#include "CatalogueSteps.h"
 #include "MaterialsLines.h"
 #include "MaterialsTotals.h"
 #include "Pictures.h"
@@ -35,8 +36,6 @@ constexpr Column kGoodsColumns[7] = {
 // What a new row's cells show before they are filled.
 constexpr const char* kMaterialsDesignCaptions[5] = {"名稱", "0", "0", "共計", "備註"};
 constexpr const char* kGoodsDesignCaptions[7] = {"名稱", "金額", "0", "0", "0", "0", "備註"};
-
-void cellFont(Control* c) { c->setFontFace(QStringLiteral("新細明體"), 9.75); }
 
 // The cells are one line high: the text stands in the middle, so the glyphs are not cut off.
 constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -195,7 +194,7 @@ void Materials::buildTables()
             h->setForeColor(ink);
             h->setBorder(true);
             h->setAlignment(kCellAlignment);
-            cellFont(h);
+            setCellFont(h);
             h->setCaption(QString::fromUtf8(c.header));
             h->hide();
         };
@@ -210,7 +209,7 @@ void Materials::buildTables()
     修改材料->place(0, 0, 525, 195);
     修改材料->setBackColor(kEditorPink);
     修改材料->setBorder(false);
-    cellFont(修改材料);
+    setCellFont(修改材料);
     // The note goes into the record file: nothing that breaks its lines may arrive, by any path.
     修改材料->setCharFilter(isDataTextChar);
     修改材料->hide();
@@ -227,7 +226,7 @@ void Materials::buildRowTemplates()
             t->setBackColor(back);
             t->setBorder(true);
             t->setAlignment(kCellAlignment);
-            cellFont(t);
+            setCellFont(t);
             t->setCaption(QString::fromUtf8(captions[c]));
         }
         return arrays;

@@ -109,7 +109,6 @@ private:
     void saveChanged();
     void deleteEntry();
     bool modifyMode() const;
-    void reportWriteFailure(CatalogueWrite status, int table);
     void readCatalogue();
     void fillLists();
     void fillList(int table);

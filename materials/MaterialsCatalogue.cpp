@@ -3,6 +3,7 @@
 
 #include "CatalogueFile.h"
 #include "CatalogueList.h"
+#include "CatalogueSteps.h"
 #include "Categories.h"
 #include "Materials.h"
 #include "MaterialsLines.h"
@@ -19,10 +20,7 @@ namespace gc = goods_catalogue;
 
 namespace {
 
-void inform(Shell& s, const QString& text)
-{
-    if (s.services.messages) s.services.messages->inform(s.模擬分析, QStringLiteral("開店成本分析"), text);
-}
+void inform(Shell& s, const QString& text) { informUser(s.services, s.模擬分析, text); }
 
 QString wordOf(int table) { return table == 0 ? rawMaterialsWord() : goodsWord(); }
 
@@ -167,20 +165,14 @@ void Materials::saveNew(int table)
         Shell::call(s_.增加種類);
     }
     const QString path = catalogueFile();
-    // The catalogue holds 1500 entries of a kind; one more would never be read back.
-    if (const std::optional<int> held = countRecordsWithKey(path, kCatalogueFields, 0, word);
-        held && *held >= kCatalogueEntryLimit) {
-        inform(s_, QStringLiteral("成本_資料 檔案中的%1已達 %2 筆，不能再增加。").arg(word).arg(kCatalogueEntryLimit));
-        return;
-    }
     const std::optional<QByteArray> line =
         table == 0 ? materialLine(製造名稱->textValue(), 製造金額->textValue(), 製造數量->textValue(), 製造備註->textValue())
                    : goodsLine(出售名稱->textValue(), 進貨價->textValue(), 出售數量->textValue(), 出售價->textValue(),
                                出售備註->textValue());
-    const CatalogueWrite written = appendCatalogueLine(path, line);
+    const CatalogueWrite written = appendCatalogueLine(path, word, line);
     if (written != CatalogueWrite::Done) {
         // What was typed stays in the boxes.
-        reportWriteFailure(written, table);
+        inform(s_, catalogueWriteText(written, word, QString()));
         return;
     }
     emptyBoxes();
@@ -218,7 +210,7 @@ void Materials::saveChanged()
         catalogueFile(), QDir(s_.folder).filePath(catalogueTempFileName()), wordOf(table), entries, lines);
     if (written != CatalogueWrite::Done) {
         // What was typed stays in the boxes; the catalogue is read back from the unchanged file.
-        reportWriteFailure(written, table);
+        inform(s_, catalogueWriteText(written, wordOf(table), QString()));
         讀取材料檔案.switchOn();
         return;
     }
@@ -249,32 +241,6 @@ void Materials::emptyBoxes()
 {
     for (TextBox* box : {製造名稱, 製造金額, 製造數量, 製造備註, 出售名稱, 進貨價, 出售數量, 出售價, 出售備註})
         box->setTextValue(QString());
-}
-
-void Materials::reportWriteFailure(CatalogueWrite status, int table)
-{
-    QString text;
-    switch (status) {
-    case CatalogueWrite::CannotEncode:
-        text = QStringLiteral("這筆資料的文字無法存入檔案，沒有儲存。");
-        break;
-    case CatalogueWrite::Unreadable:
-        text = QStringLiteral("無法讀取 成本_資料 檔案，資料沒有變更。");
-        break;
-    case CatalogueWrite::BadRecord:
-        text = QStringLiteral("成本_資料 檔案中有無法照原樣保留的資料，資料沒有變更。");
-        break;
-    case CatalogueWrite::MoreThanRead:
-        text = QStringLiteral("成本_資料 檔案中的%1超過 %2 筆，為了不遺失資料，沒有修改。")
-                   .arg(wordOf(table))
-                   .arg(kCatalogueEntryLimit);
-        break;
-    case CatalogueWrite::WriteFailed:
-    case CatalogueWrite::Done:
-        text = QStringLiteral("無法寫入 成本_資料 檔案，資料沒有變更。");
-        break;
-    }
-    inform(s_, text);
 }
 
 void Materials::readCatalogue()
@@ -322,9 +288,7 @@ void Materials::fillLists()
     fillList(0);
     fillList(1);
 
-    const float room = s_.模擬分析->heightTwips() - 增加材料框->top();
-    if (room > 增加材料框->height()) 增加材料框->setHeight(room);
-    增加材料框->setWidth(s_.模擬分析->widthTwips() - 增加材料框->left());
+    openOutToWindow(增加材料框, s_.模擬分析);
 
     s_.清單縱座標 = 840;
     s_.清單橫座標 = 0;
@@ -343,12 +307,7 @@ void Materials::fillLists()
         if (list->left() + list->width() > s_.清單橫座標)
             s_.清單橫座標 = float(toInt32HalfEven(list->left() + list->width()));
     }
-    // Lists that reach below the frame would be cut off: the frame and the work area take them in.
-    if (s_.清單縱座標 > 增加材料框->height()) {
-        增加材料框->setHeight(s_.清單縱座標);
-        const float bottom = 增加材料框->top() + 增加材料框->height() + 240;
-        if (bottom > s_.限制範圍->height()) s_.限制範圍->setHeight(bottom);
-    }
+    growToHoldLists(增加材料框, s_.清單縱座標, s_.限制範圍);
 
     // With no list left, the panel goes back to the frame's left edge.
     材料類->setLeft(anyShown ? s_.清單橫座標 + 120 : 0);

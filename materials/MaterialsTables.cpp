@@ -1,11 +1,13 @@
 // The materials and goods cost tables: adding and removing rows, include boxes, the note editor,
 // the numeric cells, the row layout and the totals.
 
+#include "CatalogueSteps.h"
 #include "CostTotals.h"
 #include "Materials.h"
 #include "MaterialsLines.h"
 #include "MaterialsTotals.h"
 #include "Numbers.h"
+#include "RowStore.h"
 #include "Shell.h"
 
 #include <array>
@@ -36,9 +38,7 @@ void Materials::addRow(int table, int entry)
 {
     int& count = table == 0 ? s_.材料明細筆數 : s_.商品明細筆數;
     if (!TextTable::validRow(count)) {
-        if (s_.services.messages)
-            s_.services.messages->inform(s_.模擬分析, QStringLiteral("開店成本分析"),
-                                         QStringLiteral("這個表格最多 1501 筆，已經滿了。"));
+        informUser(s_.services, s_.模擬分析, QStringLiteral("這個表格最多 %1 筆，已經滿了。").arg(kCostTableRowLimit));
         return;
     }
     const int first = firstHeaderOf(table);
@@ -135,12 +135,7 @@ void Materials::openNoteEditor(int table, int i)
         return;
     s_.編輯列 = i;
     noteRow_ = i;
-    修改材料->show();
-    修改材料->bringToFront();
-    修改材料->setTag(QString::number(table));
-    修改材料->setTextValue(cell->caption());
-    修改材料->place(cell->left() + 15, cell->top() + 15, cell->width() - 30, 修改材料->height());
-    修改材料->setFocus();
+    openCellEditor(修改材料, cell, QString::number(table), cell->left() + 15, cell->top() + 15);
 }
 
 void Materials::noteChanged()
