@@ -328,7 +328,6 @@ void PremisesPanel::chooseListedSite()
 {
     const int row = siteRowOfListPosition(場地資料, 場地清單->lineCount(), 場地清單->listIndex());
     if (row >= 0) {
-        s_.選定序號 = row;
         const TextTable& t = 場地資料.rows;
         const int columnOfCell[] = {0, 1, 2, 3, 4, 5, 8, 6, 7};
         for (int i = 0; i < 9; ++i) 基本租金(i)->setCaption(t.at(row, columnOfCell[i]));

@@ -221,7 +221,6 @@ void Equipment::addRowFromEntry(int k, int entry)
         return;
     }
     設備說明(k)->show();
-    s_.選定序號 = entry;
     const TextTable& catalogue = 設備目錄[k];
     const QStringList values{catalogue.at(entry, ec::kName), catalogue.at(entry, ec::kPrice),
                              catalogue.at(entry, ec::kQuantity), catalogue.at(entry, ec::kStoredTotal),
@@ -234,7 +233,6 @@ void Equipment::chooseEntryToModify(int k, int entry)
 {
     增加文字->setCaption(wordOf(k));
     增加文字->setTag(QString::number(設備目錄筆數[k]));
-    s_.選定序號 = entry;
     chosenEntry_ = entry;
     const TextTable& catalogue = 設備目錄[k];
     設備名稱->setTextValue(catalogue.at(entry, ec::kName));

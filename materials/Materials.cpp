@@ -47,6 +47,14 @@ Materials::Materials(Shell& shell)
       增加商品窗(new PictureBox(增加材料框)), 材料目錄(materials_catalogue::kColumns), 商品目錄(goods_catalogue::kColumns),
       材料明細(materials_rows::kColumns), 商品明細(goods_rows::kColumns), s_(shell)
 {
+    // The equipment frame, built first, created the arrays the materials fill beside its own.
+    Shell::required(s_.開頭說明, "開頭說明 (equipment)");
+    Shell::required(s_.總結說明, "總結說明 (equipment)");
+    Shell::required(s_.共計框, "共計框 (equipment)");
+    Shell::required(s_.結束寬, "結束寬 (equipment)");
+    Shell::required(s_.清單說明, "清單說明 (equipment)");
+    Shell::required(s_.移除暫存, "移除暫存 (equipment)");
+    Shell::required(s_.設備類, "設備類 (equipment)");
     buildFrame();
     buildCatalogueArea();
     buildLists();
@@ -168,12 +176,10 @@ void Materials::buildLists()
         list->hide();
         *l.list = list;
 
-        if (s_.清單說明) {
-            Image* caption = s_.清單說明->load(l.caption, 增加材料框);
-            caption->setPicture(s_.圖庫->get(QStringLiteral("清單圖暗(%1)").arg(l.caption)));
-            caption->move(0, l.top);
-            caption->hide();
-        }
+        Image* caption = s_.清單說明->load(l.caption, 增加材料框);
+        caption->setPicture(s_.圖庫->get(QStringLiteral("清單圖暗(%1)").arg(l.caption)));
+        caption->move(0, l.top);
+        caption->hide();
     }
     商品清單->setTag(QStringLiteral("510"));
 
@@ -186,23 +192,21 @@ void Materials::buildLists()
 
 void Materials::buildTables()
 {
-    if (s_.開頭說明) {
-        const auto header = [this](int i, const Column& c, const QColor& back, const QColor& ink) {
-            Label* h = s_.開頭說明->load(i, 材料類);
-            h->place(c.left, 510, c.width, 225);
-            h->setBackColor(back);
-            h->setForeColor(ink);
-            h->setBorder(true);
-            h->setAlignment(kCellAlignment);
-            setCellFont(h);
-            h->setCaption(QString::fromUtf8(c.header));
-            h->hide();
-        };
-        for (int c = 0; c < 5; ++c)
-            header(10 + c, kMaterialsColumns[c], kMaterialsHeader, Qt::black);
-        for (int c = 0; c < 7; ++c)
-            header(20 + c, kGoodsColumns[c], kGoodsHeader, Qt::white);
-    }
+    const auto header = [this](int i, const Column& c, const QColor& back, const QColor& ink) {
+        Label* h = s_.開頭說明->load(i, 材料類);
+        h->place(c.left, 510, c.width, 225);
+        h->setBackColor(back);
+        h->setForeColor(ink);
+        h->setBorder(true);
+        h->setAlignment(kCellAlignment);
+        setCellFont(h);
+        h->setCaption(QString::fromUtf8(c.header));
+        h->hide();
+    };
+    for (int c = 0; c < 5; ++c)
+        header(10 + c, kMaterialsColumns[c], kMaterialsHeader, Qt::black);
+    for (int c = 0; c < 7; ++c)
+        header(20 + c, kGoodsColumns[c], kGoodsHeader, Qt::white);
     buildRowTemplates();
 
     修改材料 = new TextBox(材料類);
@@ -263,19 +267,15 @@ void Materials::buildRowTemplates()
 
 void Materials::buildTotalsBar()
 {
-    if (!s_.共計框 || !s_.總結說明)
-        return;
     PictureBox* bar = s_.共計框->load(1, 材料類);
     bar->place(120, 480, 5705, 495);
     bar->setPicture(QPixmap(pictures::kMaterialsTotalsBar));
     bar->show();
 
-    if (s_.結束寬) {
-        Image* end = s_.結束寬->load(1, bar);
-        end->setPicture(QPixmap(pictures::kMaterialsTotalsEnd));
-        end->move(5640, 0);
-        end->show();
-    }
+    Image* end = s_.結束寬->load(1, bar);
+    end->setPicture(QPixmap(pictures::kMaterialsTotalsEnd));
+    end->move(5640, 0);
+    end->show();
 
     const struct {
         float left, top;
@@ -317,14 +317,14 @@ void Materials::connectHandlers()
     材料清單->onClick = [this] { listClicked(0); };
     商品清單->onClick = [this] { listClicked(1); };
     const auto light = [this](int caption) {
-        if (Image* c = s_.清單說明 ? s_.清單說明->at(caption) : nullptr)
+        if (Image* c = s_.清單說明->at(caption))
             c->setPicture(s_.圖庫->get(QStringLiteral("清單圖亮(%1)").arg(caption)));
     };
     材料清單->onMouseMove = [light](const MouseArgs&) { light(10); };
     商品清單->onMouseMove = [light](const MouseArgs&) { light(11); };
     增加材料框->onMouseMove = [this](const MouseArgs&) {
         for (int caption : {10, 11})
-            if (Image* c = s_.清單說明 ? s_.清單說明->at(caption) : nullptr)
+            if (Image* c = s_.清單說明->at(caption))
                 c->setPicture(s_.圖庫->get(QStringLiteral("清單圖暗(%1)").arg(caption)));
     };
 
@@ -335,11 +335,11 @@ void Materials::connectHandlers()
     }
     材料備註.onDblClick = [this](int i) { openNoteEditor(0, i); };
     商品備註.onDblClick = [this](int i) { openNoteEditor(1, i); };
-    材料金額.onClick = [this](int i) { numericCellClicked(材料金額, i, 20); };
-    材料數量.onClick = [this](int i) { numericCellClicked(材料數量, i, 21); };
-    商品金額.onClick = [this](int i) { numericCellClicked(商品金額, i, 22); };
-    商品數量.onClick = [this](int i) { numericCellClicked(商品數量, i, 23); };
-    商品售價.onClick = [this](int i) { numericCellClicked(商品售價, i, 24); };
+    材料金額.onClick = [this](int i) { numericCellClicked(材料金額, i, CellColumn::MaterialAmount); };
+    材料數量.onClick = [this](int i) { numericCellClicked(材料數量, i, CellColumn::MaterialQuantity); };
+    商品金額.onClick = [this](int i) { numericCellClicked(商品金額, i, CellColumn::GoodsAmount); };
+    商品數量.onClick = [this](int i) { numericCellClicked(商品數量, i, CellColumn::GoodsQuantity); };
+    商品售價.onClick = [this](int i) { numericCellClicked(商品售價, i, CellColumn::GoodsPrice); };
     材料類->onClick = [this] { 修改材料->hide(); };
     修改材料->onChange = [this] { noteChanged(); };
     修改材料->onKeyPress = [this](int& key) { noteKey(key); };

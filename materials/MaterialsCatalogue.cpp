@@ -67,7 +67,7 @@ void Materials::closeCatalogueArea()
     記錄選項鈕(0)->setValue(false);
     記錄選項鈕(1)->setValue(false);
     for (int caption : {10, 11})
-        if (Image* c = s_.清單說明 ? s_.清單說明->at(caption) : nullptr) c->hide();
+        if (Image* c = s_.清單說明->at(caption)) c->hide();
     增加材料窗->hide();
     增加商品窗->hide();
     材料類->move(0, 0);
@@ -123,7 +123,6 @@ void Materials::chooseEntryToModify(int table, int entry)
 {
     修改用字->setCaption(wordOf(table));
     修改用字->setTag(QString::number(table == 0 ? 材料目錄筆數 : 商品目錄筆數));
-    s_.選定序號 = entry;
     modifyTable_ = table;
     modifyRow_ = entry;
     if (table == 0) {
@@ -257,7 +256,7 @@ void Materials::fillList(int table)
 {
     ListBox* list = table == 0 ? 材料清單 : 商品清單;
     const int count = table == 0 ? 材料目錄筆數 : 商品目錄筆數;
-    Image* caption = s_.清單說明 ? s_.清單說明->at(10 + table) : nullptr;
+    Image* caption = s_.清單說明->at(10 + table);
     if (count == 0) {
         if (list->visible()) {
             list->clearLines();
@@ -299,7 +298,7 @@ void Materials::fillLists()
             continue;
         anyShown = true;
         list->move(720, s_.清單縱座標);
-        if (Image* caption = s_.清單說明 ? s_.清單說明->at(10 + table) : nullptr) {
+        if (Image* caption = s_.清單說明->at(10 + table)) {
             caption->setTop(s_.清單縱座標);
             caption->show();
         }

@@ -46,7 +46,6 @@ TEST_F(Catalogue, ModifyRewritesItsCategoryAndKeepsEveryOtherLine)
     EXPECT_FALSE(e->增加設備窗->visible());
     // The lighting list: header, 檯燈, 招牌燈, 吸頂燈.
     pick(6, 2);
-    EXPECT_EQ(s->選定序號, 1);
     EXPECT_EQ(e->增加文字->caption(), QStringLiteral("照明設備"));
     EXPECT_EQ(e->增加文字->tag(), QStringLiteral("3"));
     EXPECT_EQ(e->設備名稱->textValue(), QStringLiteral("招牌燈"));
@@ -75,7 +74,6 @@ TEST_F(Catalogue, TheChosenEntryIsSavedWhateverAnotherListLeftInTheSharedIndex)
     openArea();
     e->設備按鈕(10)->setValue(true);
     pick(6, 2); // 招牌燈, catalogue row 1
-    s->選定序號 = 0; // as a click in a materials, goods or premises list leaves it
     e->設備金額->setTextValue(QStringLiteral("2600"));
     e->儲存設備->press();
     EXPECT_EQ(catalogueBytes(),
