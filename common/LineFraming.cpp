@@ -36,9 +36,50 @@ qsizetype find(const char* data, qsizetype from, qsizetype end, char c)
     return from;
 }
 
+struct ScannedField {
+    QByteArray bytes;
+    bool closed = true; // false for a quote left open, which the line end closes
+    qsizetype stop = 0; // the separator after the field, or the line end
+};
+
+// The field starting at p on a line that ends at end.
+ScannedField scanField(const QByteArray& bytes, qsizetype p, qsizetype end)
+{
+    const char* data = bytes.constData();
+    while (p < end && isBlank(data[p]))
+        ++p;
+    ScannedField field;
+    if (p < end && data[p] == '"') {
+        const qsizetype close = find(data, p + 1, end, '"');
+        field.bytes = bytes.mid(p + 1, close - p - 1);
+        field.closed = close < end;
+        // Whatever stands between the closing quote and the separator is not part of the field.
+        field.stop = find(data, close, end, ',');
+    } else {
+        field.stop = find(data, p, end, ',');
+        qsizetype fieldEnd = field.stop;
+        while (fieldEnd > p && isBlank(data[fieldEnd - 1]))
+            --fieldEnd;
+        field.bytes = bytes.mid(p, fieldEnd - p);
+    }
+    return field;
+}
+
 } // namespace
 
 FieldReader::FieldReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
+
+std::optional<QString> FieldReader::nextField()
+{
+    if (atEnd())
+        return std::nullopt;
+    const auto [end, next] = lineAt(bytes_, pos_);
+    const ScannedField field = scanField(bytes_, pos_, end);
+    pos_ = field.stop < end ? field.stop + 1 : next;
+    if (!field.closed)
+        return std::nullopt;
+    return fromCp950(field.bytes);
+}
 
 std::optional<Record> FieldReader::nextRecord(int fieldsPerRecord)
 {
@@ -55,26 +96,11 @@ std::optional<Record> FieldReader::nextRecord(int fieldsPerRecord)
     // A line of nothing but blanks holds no field.
     bool more = p < end;
     while (more && record.fieldBytes.size() < fieldsPerRecord) {
-        while (p < end && isBlank(data[p]))
-            ++p;
-        QByteArray field;
-        if (p < end && data[p] == '"') {
-            const qsizetype close = find(data, p + 1, end, '"');
-            field = bytes_.mid(p + 1, close - p - 1);
-            // Whatever stands between the closing quote and the separator is not part of the field.
-            p = find(data, close, end, ',');
-        } else {
-            const qsizetype fieldStart = p;
-            p = find(data, p, end, ',');
-            qsizetype fieldEnd = p;
-            while (fieldEnd > fieldStart && isBlank(data[fieldEnd - 1]))
-                --fieldEnd;
-            field = bytes_.mid(fieldStart, fieldEnd - fieldStart);
-        }
-        record.fields.append(fromCp950(field));
-        record.fieldBytes.append(std::move(field));
-        more = p < end;
-        ++p; // the separator
+        ScannedField field = scanField(bytes_, p, end);
+        record.fields.append(fromCp950(field.bytes));
+        record.fieldBytes.append(std::move(field.bytes));
+        more = field.stop < end;
+        p = field.stop + 1;
     }
     record.complete = record.fieldBytes.size() == fieldsPerRecord;
     if (!record.complete)

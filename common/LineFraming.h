@@ -31,6 +31,10 @@ public:
     bool atEnd() const { return pos_ >= bytes_.size(); }
     qsizetype position() const { return pos_; }
 
+    // The next field of the line, or nullopt at the end of the input or for a quote left open on
+    // its line; after a line's last field (or its open quote) the reader is at the next line.
+    std::optional<QString> nextField();
+
     // The next line as a record of fieldsPerRecord fields. nullopt at the end of the input; a line
     // with too few fields comes back with complete false and the reader goes on after it.
     std::optional<Record> nextRecord(int fieldsPerRecord);

@@ -229,7 +229,7 @@ TEST_F(CatalogueFileTest, ADamagedLineShiftsNoEntryAfterIt)
         SCOPED_TRACE(c.what);
         const QByteArray damaged = toCp950(QString::fromUtf8(c.line));
         write(good + damaged);
-        ASSERT_EQ(appendCatalogueLine(path(), addedEquipmentLine(lighting, QStringLiteral("壁燈"), "300", "2", QString())),
+        ASSERT_EQ(appendCatalogueLine(path(), lighting, addedEquipmentLine(lighting, QStringLiteral("壁燈"), "300", "2", QString())),
                   CatalogueWrite::Done);
         read();
         ASSERT_EQ(counts[6], 4);
