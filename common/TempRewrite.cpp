@@ -29,11 +29,10 @@ std::optional<QByteArray> requoted(const Record& record)
 
 std::optional<QByteArray> copyOf(const Record& record, KeptRecords copy)
 {
-    // A record that does not end its line (the last one of a file without a final line end, or one
-    // of a line holding too many fields) cannot be copied as it stands.
+    // A record is its line, so the line's own bytes with a line end are always a faithful copy.
     const bool verbatimFits = endsWithLineEnd(record.raw);
-    if (copy == KeptRecords::Verbatim && verbatimFits)
-        return record.raw;
+    if (copy == KeptRecords::Verbatim)
+        return verbatimFits ? record.raw : record.raw + "\r\n";
     if (std::optional<QByteArray> line = requoted(record))
         return line;
     if (verbatimFits)

@@ -23,7 +23,8 @@ enum class RewriteStatus {
 
 // How a kept record is copied. Requoted writes each field as a quoted text with the value read, on
 // one line, the way every save of this program copies the lines of other kinds (a bare number
-// comes back quoted; readers take both forms alike). Verbatim copies the record's bytes unchanged.
+// comes back quoted; readers take both forms alike). Verbatim copies the record's bytes unchanged
+// (a line end added to a last line without one).
 enum class KeptRecords { Requoted, Verbatim };
 
 struct RewriteResult {

@@ -97,12 +97,15 @@ bool appendBytes(const QString& path, const QByteArray& bytes, FileOps& ops)
     const bool existed = before.exists() && !before.isDir();
     const qint64 size = existed ? before.size() : 0;
     QByteArray line = bytes;
-    // A last line left without its line end (the file edited by hand) must not run into the new one.
+    // A last line left without its line end (the file edited by hand) must not run into the new one;
+    // a lone CR is completed to CR LF, since not every reader takes a CR alone as a line end.
     if (size > 0) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly) && file.seek(size - 1)) {
             const QByteArray last = file.read(1);
-            if (last != "\n" && last != "\r")
+            if (last == "\r")
+                line.prepend("\n");
+            else if (last != "\n")
                 line.prepend("\r\n");
         }
     }

@@ -35,9 +35,9 @@ bool fileExists(const QString& path);
 std::optional<QByteArray> readAllBytes(const QString& path);
 
 // Appends a line (or lines) to the file, creating it when missing; when the file's last line has
-// no line end, CR LF is written first, so the new line always starts a line of its own. The bytes
-// are synced to disk. False when they were not all written and synced; the file is then cut back
-// to what it held before (or removed when the append created it).
+// no line end, CR LF is written first (LF after a lone CR), so the new line always starts a line of
+// its own. The bytes are synced to disk. False when they were not all written and synced; the file
+// is then cut back to what it held before (or removed when the append created it).
 bool appendBytes(const QString& path, const QByteArray& bytes, FileOps& ops = systemFileOps());
 
 // Creates or truncates the file and writes the bytes.

@@ -32,8 +32,8 @@ else
 fi
 
 run_one() {
-  local name="$1" seeds
-  seeds="$here/tests/fuzz/corpus/$(cat "$here/tests/fuzz/corpus/$name.seeds" 2>/dev/null || echo "${name#fuzz_}")"
+  local name="$1"
+  local seeds="$here/tests/fuzz/corpus/${name#fuzz_}"
   mkdir -p "$work/$name"
   local limit=(-max_total_time="$seconds")
   [ -n "$runs" ] && limit=(-runs="$runs" -seed=1)

@@ -152,12 +152,13 @@ TEST_F(TempRewriteTest, LastRecordWithoutLineEndIsCopiedOntoItsOwnLine)
     QByteArray bytes = big5(kCatalogue);
     bytes.chop(2);
     ASSERT_TRUE(writeBytes(path, bytes));
+    // Copied as it stands, it gets the line end it lacked, so the first new line starts a line of
+    // its own; the requoted copy writes the line anew.
     ASSERT_TRUE(rewriteLighting(KeptRecords::Verbatim).ok());
-    // Its bytes alone would run into the first new line, so that one record is written requoted.
-    const QList<QByteArray> verbatim = big5(kOthersVerbatim).split('\n');
-    const QList<QByteArray> requoted = big5(kOthersRequoted).split('\n');
-    const QByteArray expected = verbatim[0] + '\n' + verbatim[1] + '\n' + verbatim[2] + '\n' + requoted[3] + '\n';
-    EXPECT_EQ(readAllBytes(path), expected + big5(kNewLighting));
+    EXPECT_EQ(readAllBytes(path), big5(kOthersVerbatim) + big5(kNewLighting));
+    ASSERT_TRUE(writeBytes(path, bytes));
+    ASSERT_TRUE(rewriteLighting(KeptRecords::Requoted).ok());
+    EXPECT_EQ(readAllBytes(path), big5(kOthersRequoted) + big5(kNewLighting));
 }
 
 // A line no reader takes was chosen by no one for removal: it stays where it was, and a cut-short

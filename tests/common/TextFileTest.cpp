@@ -52,6 +52,7 @@ TEST_F(TextFileTest, AnAppendedLineNeverRunsIntoALastLineWithoutItsEnd)
         {"\"a\"", "\"a\"\r\n\"b\"\r\n"},
         {"\"a\"\r\n", "\"a\"\r\n\"b\"\r\n"},
         {"\"a\"\n", "\"a\"\n\"b\"\r\n"},
+        {"\"a\"\r", "\"a\"\r\n\"b\"\r\n"},
         {"", "\"b\"\r\n"},
     };
     const QString path = file(QStringLiteral("成本_資料"));
