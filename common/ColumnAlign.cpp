@@ -11,7 +11,11 @@ std::vector<int> columnWidths(const QVector<QStringList>& rows)
         if (widths.size() < static_cast<std::size_t>(row.size()))
             widths.resize(static_cast<std::size_t>(row.size()), 0);
         for (qsizetype c = 0; c < row.size(); ++c) {
-            const int length = std::min(cp950Length(row[c]), kMaxColumnWidth);
+            // Every character takes at least one byte, so a cell of more characters than the
+            // widest column is at the limit without being measured.
+            const QString& cell = row[c];
+            const int length = cell.size() > kMaxColumnWidth ? kMaxColumnWidth
+                                                             : std::min(cp950Length(cell), kMaxColumnWidth);
             int& width = widths[static_cast<std::size_t>(c)];
             width = std::max(width, length);
         }
@@ -21,6 +25,8 @@ std::vector<int> columnWidths(const QVector<QStringList>& rows)
 
 QString padToBytes(const QString& text, int byteWidth)
 {
+    if (text.size() >= byteWidth)
+        return text;
     const int missing = byteWidth - cp950Length(text);
     if (missing <= 0)
         return text;

@@ -214,10 +214,25 @@ void ListBox::clearLines()
     changing_ = false;
 }
 
+void ListBox::addLine(const QString& text)
+{
+    // Laying out and painting a line of megabytes would hold the window for seconds.
+    if (text.size() <= kShownLength) {
+        addItem(text);
+        return;
+    }
+    auto* it = new QListWidgetItem(text.left(kShownLength));
+    it->setData(Qt::UserRole, text);
+    addItem(it);
+}
+
 QString ListBox::line(int i) const
 {
     const QListWidgetItem* it = item(i);
-    return it ? it->text() : QString();
+    if (!it)
+        return QString();
+    const QVariant whole = it->data(Qt::UserRole);
+    return whole.isValid() ? whole.toString() : it->text();
 }
 
 void ListBox::setListIndex(int i)

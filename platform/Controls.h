@@ -73,7 +73,10 @@ class ListBox : public QListWidget, public Control {
 public:
     CONTROL_NAMES
     explicit ListBox(QWidget* parent);
-    void addLine(const QString& text) { addItem(text); }
+    // The list has no horizontal scroll bar, so only a line's start is ever seen: a line longer
+    // than kShownLength characters shows that many, and line() still gives it whole.
+    static constexpr int kShownLength = 1000;
+    void addLine(const QString& text);
     void clearLines();
     int lineCount() const { return count(); }
     QString line(int i) const;

@@ -2,6 +2,7 @@
 #include "CategoryRegistry.h"
 #include "Fixtures.h"
 #include "TextFile.h"
+#include "Timing.h"
 
 #include <QDir>
 
@@ -177,6 +178,30 @@ TEST_F(StoredPremises, TheListShowsTheHeaderAndThenTheNewest)
                            }));
     EXPECT_EQ(premises->場地資料.count, 3);
     EXPECT_FALSE(premises->讀取場地檔案.enabled());
+}
+
+// An address of megabytes is read, listed and painted in well under a second, ten times as long
+// in about ten times the time.
+TEST_F(Premises, AVeryLongSiteLineIsReadAndListedInLinearTime)
+{
+    click(premises->場地設定(0));
+    QString address;
+    const auto listWith = [&](int megabytes) {
+        address = QString(megabytes * 500 * 1000, u'區'); // two bytes each in the file
+        writeCatalogue({QStringLiteral("\"房租\",1,1,0,\"\",\"\",\"\",\"%1\",\"222\",\"\",\"\",\"\",\"\"").arg(address)});
+        return leastMilliseconds([&] {
+            premises->讀取場地檔案.switchOn();
+            runTimers();
+            premises->場地清單->grab();
+        });
+    };
+    const qint64 one = listWith(1);
+    const qint64 ten = listWith(10);
+    EXPECT_LT(ten, kOneSecondHere);
+    EXPECT_TRUE(looksLinear(one, ten)) << one << " ms for 1 MB, " << ten << " ms for 10 MB";
+    ASSERT_EQ(listLines().size(), 2);
+    // Compared as a truth, so that a failure does not print megabytes.
+    EXPECT_TRUE(listLines()[1] == QStringLiteral("店面") + QString(23, u' ') + address + QStringLiteral("222   "));
 }
 
 TEST_F(StoredPremises, AShownListMovesUnderThePanelAsItGrows)

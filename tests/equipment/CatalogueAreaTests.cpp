@@ -1,4 +1,5 @@
 #include "EquipmentFixture.h"
+#include "Timing.h"
 
 namespace {
 
@@ -284,6 +285,32 @@ TEST_F(Catalogue, ListsShowAlignedLinesNewestFirst)
     EXPECT_FLOAT_EQ(e->設備類->top(), 800);
     EXPECT_FLOAT_EQ(e->增加設備框->width(), 12000);
     EXPECT_EQ(s->清單橫座標, 600);
+}
+
+// A line of megabytes is read, listed and painted in well under a second, ten times as long in
+// about ten times the time; the list still gives the line whole.
+TEST_F(Catalogue, AVeryLongLineIsReadAndListedInLinearTime)
+{
+    openArea();
+    const QString tools = QStringLiteral("工具用品");
+    QString name;
+    const auto listWith = [&](int megabytes) {
+        name = QString(megabytes * 500 * 1000, u'電'); // two bytes each in the file
+        writeCatalogue({line(tools, name, "1", "1", "1"), line(tools, QStringLiteral("梯子"), "800", "2", "1600")});
+        return leastMilliseconds([&] {
+            e->讀取設備檔案.switchOn();
+            runTimers();
+            e->清單[0]->grab();
+        });
+    };
+    const qint64 one = listWith(1);
+    const qint64 ten = listWith(10);
+    EXPECT_LT(ten, kOneSecondHere);
+    EXPECT_TRUE(looksLinear(one, ten)) << one << " ms for 1 MB, " << ten << " ms for 10 MB";
+    ASSERT_EQ(e->清單[0]->lineCount(), 3);
+    // Compared as a truth, so that a failure does not print megabytes.
+    EXPECT_TRUE(e->清單[0]->line(2) == name + QStringLiteral("1    1         1"));
+    EXPECT_EQ(e->清單[0]->line(1), QStringLiteral("梯子") + QString(252, u' ') + QStringLiteral("800  2         801"));
 }
 
 TEST_F(Catalogue, ListsFlowIntoASecondColumnWhenTheFrameIsTooShort)

@@ -132,6 +132,19 @@ TEST_F(Surface, ClickingTheCurrentListLineAgainRunsClick)
     EXPECT_EQ(list.listIndex(), 1);
 }
 
+TEST_F(Surface, AListShowsTheStartOfAnOverlongLineAndGivesItWhole)
+{
+    ListBox list(&form);
+    const QString fits(ListBox::kShownLength, u'x');
+    const QString overlong = QStringLiteral("長") + QString(3 * ListBox::kShownLength, u'y');
+    list.addLine(fits);
+    list.addLine(overlong);
+    EXPECT_EQ(list.item(0)->text(), fits);
+    EXPECT_EQ(list.item(1)->text(), overlong.left(ListBox::kShownLength));
+    EXPECT_EQ(list.line(0), fits);
+    EXPECT_EQ(list.line(1), overlong);
+}
+
 TEST_F(Surface, AListTakingTheFocusChoosesNoLine)
 {
     ListBox list(&form);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <limits>
+
+// The milliseconds f takes, the least of three runs, so that another program busy on the machine
+// does not decide the result.
+template <typename F>
+qint64 leastMilliseconds(F f)
+{
+    qint64 least = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < 3; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        f();
+        least = std::min(least, timer.elapsed());
+    }
+    return least;
+}
+
+// "Under a second" as this build can keep it: the sanitizers slow the program down several times.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr qint64 kOneSecondHere = 4000;
+#else
+inline constexpr qint64 kOneSecondHere = 1000;
+#endif
+
+// Ten times the input in about ten times the time; quadratic work would take a hundred times.
+inline bool looksLinear(qint64 oneUnit, qint64 tenUnits)
+{
+    return tenUnits < 30 * std::max<qint64>(oneUnit, 10);
+}
