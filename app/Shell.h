@@ -179,6 +179,14 @@ struct Shell {
     // may reach below the window, stays within scrolling reach.
     std::function<void()> 範圍調整;
 
+    // ---- records: what the record save and load read and set of the summary bar (app fills
+    // them in), the save image whose mouse events open the save window, and the premises panel's
+    // rent inputs emptied and put away when a saved premises line is loaded (basic fills it in).
+    TextBox* 預估金額 = nullptr;
+    ControlArray<ComboBox>* 回收期限 = nullptr;
+    Image* 儲存此格式 = nullptr;
+    std::function<void()> 場地輸入清除;
+
     static void switchOn(OneShotTimer* t)
     {
         if (t) t->switchOn();
