@@ -45,9 +45,6 @@ MainWindow::MainWindow(const QString& folder, const Services& services) : 模擬
     materials = std::make_unique<Materials>(shell);
     basic = std::make_unique<BasicExpenses>(shell);
     summary = std::make_unique<InvestmentSummary>(shell);
-    shell.預估金額 = summary->預估金額;
-    shell.回收期限 = &summary->回收期限;
-    shell.儲存此格式 = summary->儲存此格式;
     start = std::make_unique<StartWindow>(shell);
     saveWindow = std::make_unique<SaveWindow>(shell, *start);
     keypad = std::make_unique<Keypad>(shell);
