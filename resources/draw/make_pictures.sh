@@ -121,12 +121,10 @@ round_gradient 93 29 5 '#aac2e0' '#dbe6f4' "$tmp/save_down_base.png"
   -annotate +27+20.5 '儲存檔案' -annotate +27.4+20.5 '儲存檔案' \
   "${clean[@]}" PNG32:"$out/save_button_down.png"
 
-# Background of the save window, 281x105: a pale blue sheet, lighter at the top, with a faint
-# diskette watermark in the lower right corner.
+# Background of the save window, 281x105: a pale blue sheet, lighter at the top, with a white
+# highlight under its top edge.
 "$IM" -size 281x105 'gradient:#f4f8ff-#c9daf0' \
-  -fill '#b7cbe6' -stroke none -draw "roundrectangle 232,58 270,96 3,3" \
-  -fill '#dbe6f4' -draw "rectangle 240,60 262,74" \
-  -fill '#a4bbdb' -draw "rectangle 242,82 260,96" \
+  -stroke '#ffffff' -strokewidth 1 -draw "line 4,4 276,4" \
   "${clean[@]}" PNG24:"$out/save_window.png"
 
 # ---------------------------------------------------------------------------------------------
