@@ -61,9 +61,9 @@ void RecordLoad::apply(const 記錄行& line)
     else if (const int k = marker::equipmentCategoryOf(m); k >= 0)
         equipmentLine(k, line);
     else if (m == marker::材料)
-        materialsLine(line);
+        materialsLine(0, line);
     else if (m == marker::商品)
-        goodsLine(line);
+        materialsLine(1, line);
     else if (m == marker::回收期限)
         paybackLine(line);
 }
@@ -132,70 +132,50 @@ void RecordLoad::staffLine(const 記錄行& line)
 
 void RecordLoad::equipmentLine(int k, const 記錄行& line)
 {
-    int& count = s_.設備明細筆數[k];
-    TextTable* table = s_.設備明細[k];
     // A row beyond the table is left out.
-    if (!table || !TextTable::validRow(count))
+    if (!s_.設備明細[k] || !TextTable::validRow(s_.設備明細筆數[k]))
         return;
-    const int n = count;
     showAt(s_.增加設備框, 0, 120);
     if (Label* heading = s_.設備說明 ? s_.設備說明->at(k) : nullptr)
         heading->show();
     if (s_.設備列建立)
-        s_.設備列建立(k, n);
+        s_.設備列建立(k, s_.設備明細筆數[k]);
     const Shell::EquipmentRows& r = s_.設備列[k];
-    const ControlArray<Label>* cells[] = {r.名稱, r.金額, r.數量, r.共計, r.備註};
-    for (int c = 0; c < 5; ++c)
-        setCaption(cells[c], n, line.value(c + 1));
-    if (const std::optional<bool> included = equipmentInclude(k, line.value(6)))
-        if (CheckBox* box = r.勾選 ? r.勾選->at(n) : nullptr)
-            box->setValue(*included ? 1 : 0);
-    for (int c = 0; c < 5; ++c)
-        table->set(n, c, line.value(c + 1));
-    table->set(n, 5, includeFlag(line.value(6)));
-    ++count;
+    fillRow({r.名稱, r.金額, r.數量, r.共計, r.備註}, r.勾選, *s_.設備明細[k], s_.設備明細筆數[k], line,
+            equipmentInclude(k, line.value(6)));
 }
 
-void RecordLoad::materialsLine(const 記錄行& line)
+void RecordLoad::materialsLine(int table, const 記錄行& line)
 {
-    int& count = s_.材料明細筆數;
-    if (!s_.材料明細 || !TextTable::validRow(count))
+    const bool goods = table == 1;
+    TextTable* store = goods ? s_.商品明細 : s_.材料明細;
+    int& count = goods ? s_.商品明細筆數 : s_.材料明細筆數;
+    if (!store || !TextTable::validRow(count))
         return;
-    const int n = count;
     s_.增加材料框->show();
-    showHeaders(s_.開頭說明, 10, 14);
+    showHeaders(s_.開頭說明, goods ? 20 : 10, goods ? 26 : 14);
     if (s_.材料列建立)
-        s_.材料列建立(0, n);
-    const ControlArray<Label>* cells[] = {s_.材料名稱, s_.材料金額, s_.材料數量, s_.材料共計, s_.材料備註};
-    for (int c = 0; c < 5; ++c)
-        setCaption(cells[c], n, line.value(c + 1));
-    if (CheckBox* box = s_.材料勾選 ? s_.材料勾選->at(n) : nullptr)
-        box->setValue(includeLenient(line.value(6)) ? 1 : 0);
-    for (int c = 0; c < 5; ++c)
-        s_.材料明細->set(n, c, line.value(c + 1));
-    s_.材料明細->set(n, 5, includeFlag(line.value(6)));
-    ++count;
+        s_.材料列建立(table, count);
+    const std::vector<const ControlArray<Label>*> cells =
+        goods ? std::vector<const ControlArray<Label>*>{s_.商品名稱, s_.商品金額, s_.商品數量, s_.商品共計, s_.商品售價,
+                                                        s_.商品利潤, s_.商品備註}
+              : std::vector<const ControlArray<Label>*>{s_.材料名稱, s_.材料金額, s_.材料數量, s_.材料共計, s_.材料備註};
+    const QString& include = line.value(static_cast<int>(cells.size()) + 1);
+    fillRow(cells, goods ? s_.商品勾選 : s_.材料勾選, *store, count, line, includeLenient(include));
 }
 
-void RecordLoad::goodsLine(const 記錄行& line)
+void RecordLoad::fillRow(const std::vector<const ControlArray<Label>*>& cells, ControlArray<CheckBox>* include,
+                         TextTable& store, int& count, const 記錄行& line, std::optional<bool> included)
 {
-    int& count = s_.商品明細筆數;
-    if (!s_.商品明細 || !TextTable::validRow(count))
-        return;
     const int n = count;
-    s_.增加材料框->show();
-    showHeaders(s_.開頭說明, 20, 26);
-    if (s_.材料列建立)
-        s_.材料列建立(1, n);
-    const ControlArray<Label>* cells[] = {s_.商品名稱, s_.商品金額, s_.商品數量, s_.商品共計,
-                                          s_.商品售價, s_.商品利潤, s_.商品備註};
-    for (int c = 0; c < 7; ++c)
-        setCaption(cells[c], n, line.value(c + 1));
-    if (CheckBox* box = s_.商品勾選 ? s_.商品勾選->at(n) : nullptr)
-        box->setValue(includeLenient(line.value(8)) ? 1 : 0);
-    for (int c = 0; c < 7; ++c)
-        s_.商品明細->set(n, c, line.value(c + 1));
-    s_.商品明細->set(n, 7, includeFlag(line.value(8)));
+    const int columns = static_cast<int>(cells.size());
+    for (int c = 0; c < columns; ++c)
+        setCaption(cells[static_cast<size_t>(c)], n, line.value(c + 1));
+    if (CheckBox* box = include ? include->at(n) : nullptr; box && included)
+        box->setValue(*included ? 1 : 0);
+    for (int c = 0; c < columns; ++c)
+        store.set(n, c, line.value(c + 1));
+    store.set(n, columns, includeFlag(line.value(columns + 1)));
     ++count;
 }
 
