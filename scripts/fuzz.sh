@@ -15,7 +15,7 @@ elif [ -n "${1:-}" ]; then
   seconds="$1"
 fi
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON >/dev/null
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON -DWARNINGS_AS_ERRORS=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target fuzzers
 
 targets=()

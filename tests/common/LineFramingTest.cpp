@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, FieldReaderLines,
         LinesCase{"UnterminatedQuoteAtTheEnd", "\"a\",\"bc", {{"a", "bc"}}},
         LinesCase{"FieldsBeyondTheRecordPassedOver", "1,2,3,4,\"5\r\n6\r\n", {{"1", "2", "3"}, {"6"}}},
         LinesCase{"BlankLinesHoldNoField", "\r\n \t\r\n\n", {{}, {}, {}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Three 13-field records: equipment with Chinese text, premises with bare codes, and one whose
 // fields are all bare or empty.
