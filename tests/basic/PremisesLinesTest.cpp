@@ -103,6 +103,27 @@ TEST(SiteTable, SkipsOtherKindsAndStopsCleanlyAtACutShortLine)
     EXPECT_EQ(readSiteTable(QByteArray()).count, 0);
 }
 
+// A damaged line hides no site after it.
+TEST(SiteTable, ADamagedLineShiftsNoSiteAfterIt)
+{
+    const char* const damaged[] = {
+        R"("房租",0,0,0,"100","","","","","","","","",)",       // a separator comma, no line end
+        R"("房租",0,0,0,"100","","","東區","","","","","角間)" "\r\n", // a quote left open
+        R"("房租",0,0,0,"100")" "\r\n",                         // too few fields
+        "\r\n",
+    };
+    for (const char* line : damaged) {
+        SCOPED_TRACE(line);
+        const QByteArray file = premises("0", "0", "0", "100", kNothingElse) + big5(line) + "\r\n"
+            + premises("1", "0", "0", "200", R"("","","西門町","","","","","")");
+        const SiteTable t = readSiteTable(file);
+        ASSERT_GE(t.count, 2);
+        EXPECT_EQ(t.rows.at(t.count - 1, 1), QStringLiteral("200"));
+        EXPECT_EQ(t.rows.at(t.count - 1, 5), QStringLiteral("西門町"));
+        EXPECT_EQ(t.rows.at(t.count, 0), QStringLiteral("項目"));
+    }
+}
+
 TEST(SiteTable, MoreLinesThanTheTableHoldsKeepTheHeaderInItsRow)
 {
     QByteArray file;

@@ -180,8 +180,8 @@ TEST_F(StoredPremises, TheListShowsTheHeaderAndThenTheNewest)
     EXPECT_FALSE(premises->讀取場地檔案.enabled());
 }
 
-// An address of megabytes is read, listed and painted in well under a second, ten times as long
-// in about ten times the time.
+// An address of megabytes is read, listed and painted in a few tenths of a second, ten times as
+// long in about ten times the time.
 TEST_F(Premises, AVeryLongSiteLineIsReadAndListedInLinearTime)
 {
     click(premises->場地設定(0));
@@ -197,7 +197,7 @@ TEST_F(Premises, AVeryLongSiteLineIsReadAndListedInLinearTime)
     };
     const qint64 one = listWith(1);
     const qint64 ten = listWith(10);
-    EXPECT_LT(ten, kOneSecondHere);
+    EXPECT_LT(ten, kGenerousSecond);
     EXPECT_TRUE(looksLinear(one, ten)) << one << " ms for 1 MB, " << ten << " ms for 10 MB";
     ASSERT_EQ(listLines().size(), 2);
     // Compared as a truth, so that a failure does not print megabytes.

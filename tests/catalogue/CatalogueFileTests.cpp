@@ -106,7 +106,7 @@ TEST_F(CatalogueFileTest, EmptyAndMissingFilesGiveNoEntries)
     EXPECT_EQ(tables[0].at(0, 0), QString()); // no header row
 }
 
-TEST_F(CatalogueFileTest, ReadStopsAtTheTableLimitAndAtACutShortRecord)
+TEST_F(CatalogueFileTest, ReadStopsAtTheTableLimitAndPassesACutShortLineOver)
 {
     QByteArray file;
     for (int i = 0; i < kCatalogueEntryLimit + 3; ++i)
@@ -216,6 +216,25 @@ TEST_F(CatalogueFileTest, ADamagedLineShiftsNoEntryAfterIt)
         const QByteArray after = bytes();
         EXPECT_TRUE(after.contains(damaged)) << after.toStdString();
     }
+}
+
+// The forms a well-formed file takes (bare or quoted numbers, a comma inside a text, blanks around
+// fields, empty bare fields, LF alone, no final line end) list exactly as they always have.
+TEST_F(CatalogueFileTest, WellFormedLinesListAsTheyAlwaysHave)
+{
+    write(QByteArray(toCp950(QStringLiteral(
+        "\"工具用品\",\"電鑽\",1500,1,1500,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"充電式\"\r\n"
+        "\"房租\",0,0,1,\"500\",\"1000\",\"\",\"台北市\",\"02\",\"\",\"\",\"\",\"\"\r\n"
+        "\"工具用品\",\"梯子, 鋁製\",\"800\",\"2\",\"1600\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\n"
+        "\"工具用品\", \"鎚\" , 12.5 ,3,38,,,,,,,,\"木柄\""))));
+    const CatalogueRead r = read();
+    EXPECT_FALSE(r.cutShort);
+    EXPECT_EQ(catalogueListLines(tables[0], counts[0], 5), (QStringList{
+                                                              QStringLiteral("名稱       金額 數量 備註   累積費用"),
+                                                              QStringLiteral("鎚         12.5 3    木柄   2312.5"),
+                                                              QStringLiteral("梯子, 鋁製 800  2           2300"),
+                                                              QStringLiteral("電鑽       1500 1    充電式 1500"),
+                                                          }));
 }
 
 TEST(CatalogueList, LinesArePaddedByBytesHeaderFirstNewestNext)

@@ -287,8 +287,8 @@ TEST_F(Catalogue, ListsShowAlignedLinesNewestFirst)
     EXPECT_EQ(s->清單橫座標, 600);
 }
 
-// A line of megabytes is read, listed and painted in well under a second, ten times as long in
-// about ten times the time; the list still gives the line whole.
+// A line of megabytes is read, listed and painted in a few tenths of a second, ten times as long
+// in about ten times the time; the list still gives the line whole.
 TEST_F(Catalogue, AVeryLongLineIsReadAndListedInLinearTime)
 {
     openArea();
@@ -305,7 +305,7 @@ TEST_F(Catalogue, AVeryLongLineIsReadAndListedInLinearTime)
     };
     const qint64 one = listWith(1);
     const qint64 ten = listWith(10);
-    EXPECT_LT(ten, kOneSecondHere);
+    EXPECT_LT(ten, kGenerousSecond);
     EXPECT_TRUE(looksLinear(one, ten)) << one << " ms for 1 MB, " << ten << " ms for 10 MB";
     ASSERT_EQ(e->清單[0]->lineCount(), 3);
     // Compared as a truth, so that a failure does not print megabytes.

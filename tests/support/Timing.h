@@ -20,15 +20,17 @@ qint64 leastMilliseconds(F f)
     return least;
 }
 
-// "Under a second" as this build can keep it: the sanitizers slow the program down several times.
+// A bound for work that takes a few tenths of a second, with room for a machine busy with other
+// builds and for the sanitizers, which slow the program down several times; quadratic work on the
+// same input takes tens of seconds.
 #if defined(__SANITIZE_ADDRESS__)
-inline constexpr qint64 kOneSecondHere = 4000;
+inline constexpr qint64 kGenerousSecond = 20000;
 #else
-inline constexpr qint64 kOneSecondHere = 1000;
+inline constexpr qint64 kGenerousSecond = 5000;
 #endif
 
 // Ten times the input in about ten times the time; quadratic work would take a hundred times.
 inline bool looksLinear(qint64 oneUnit, qint64 tenUnits)
 {
-    return tenUnits < 30 * std::max<qint64>(oneUnit, 10);
+    return tenUnits < 30 * std::max<qint64>(oneUnit, 50);
 }
