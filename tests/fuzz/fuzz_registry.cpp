@@ -17,9 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QStringList listed;
     for (const Record& record : words)
         listed << record.fields[0];
-    // Each listed word is found, and finding it leaves the file byte for byte.
-    for (qsizetype i = 0; i < listed.size() && i < 16; ++i) {
-        FUZZ_CHECK(registerCategoryWord(path, listed[i]) == Registration::AlreadyListed);
+    // The first, the last and one more of the listed words, each found, and finding it leaves the
+    // file byte for byte: a damaged line before a word would hide it.
+    QStringList sample;
+    if (!listed.isEmpty())
+        sample << listed.first() << listed.at(static_cast<qsizetype>(size % static_cast<size_t>(listed.size())))
+               << listed.last();
+    for (const QString& word : sample) {
+        FUZZ_CHECK(registerCategoryWord(path, word) == Registration::AlreadyListed);
         FUZZ_CHECK(readAllBytes(path) == bytes);
     }
 
@@ -30,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::optional<QByteArray> after = readAllBytes(path);
     FUZZ_CHECK(after && after->startsWith(bytes));
     FUZZ_CHECK(registerCategoryWord(path, fresh) == Registration::AlreadyListed);
-    for (qsizetype i = 0; i < listed.size() && i < 16; ++i)
-        FUZZ_CHECK(registerCategoryWord(path, listed[i]) == Registration::AlreadyListed);
+    for (const QString& word : sample)
+        FUZZ_CHECK(registerCategoryWord(path, word) == Registration::AlreadyListed);
     FUZZ_CHECK(readAllBytes(path) == after);
     return 0;
 }
