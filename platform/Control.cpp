@@ -125,10 +125,13 @@ void Control::place(float left, float top, float width, float height)
     applyGeometry();
 }
 
+// The four edges are rounded, each on its own: controls that meet or cover one another in twips
+// then do so in pixels, with no strip of what lies behind showing between them.
 void Control::applyGeometry()
 {
-    self_->setGeometry(twipsToPixels(left_), twipsToPixels(top_), std::max(0, twipsToPixels(width_)),
-                       std::max(0, twipsToPixels(height_)));
+    const int left = twipsToPixels(left_), top = twipsToPixels(top_);
+    const int right = twipsToPixels(left_ + width_), bottom = twipsToPixels(top_ + height_);
+    self_->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
 }
 
 void Control::setBackColor(const QColor& c) { backColor_ = c; applyColors(); }

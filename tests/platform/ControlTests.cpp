@@ -33,6 +33,41 @@ TEST_F(Surface, GeometryReadsBackExactlyAndPlacesAtRoundedPixels)
     EXPECT_FLOAT_EQ(label.width(), 1119);
 }
 
+// Edges are rounded, not sizes: controls that meet in twips meet in pixels, and a control
+// that covers another in twips covers it in pixels, wherever the edges fall between pixels.
+TEST_F(Surface, ControlsThatMeetInTwipsMeetInPixels)
+{
+    enum Relation { RightNeighbour, LowerNeighbour, Covers };
+    const struct {
+        QRectF first, second; // left, top, width, height in twips
+        Relation relation;
+    } cases[] = {
+        {{10, 0, 10, 200}, {20, 0, 10, 200}, RightNeighbour},
+        {{1200, 0, 855, 375}, {2055, 0, 855, 375}, RightNeighbour},
+        {{0, 8, 300, 8}, {0, 16, 300, 8}, LowerNeighbour},
+        {{0, -10, 3855, 1370}, {0, 1360, 3855, 225}, LowerNeighbour},
+        {{-10, -10, 3855, 1370}, {0, 0, 3845, 1360}, Covers},
+        {{0, 0, 290, 290}, {8, 8, 282, 282}, Covers},
+    };
+    for (const auto& c : cases) {
+        Label first(&form), second(&form);
+        first.place(float(c.first.left()), float(c.first.top()), float(c.first.width()), float(c.first.height()));
+        second.place(float(c.second.left()), float(c.second.top()), float(c.second.width()), float(c.second.height()));
+        const QRect a = first.QWidget::geometry(), b = second.QWidget::geometry();
+        switch (c.relation) {
+        case RightNeighbour:
+            EXPECT_EQ(a.left() + a.width(), b.left()) << a.left() << " " << a.width();
+            break;
+        case LowerNeighbour:
+            EXPECT_EQ(a.top() + a.height(), b.top()) << a.top() << " " << a.height();
+            break;
+        case Covers:
+            EXPECT_TRUE(a.contains(b)) << a.left() << "," << a.top() << " " << a.width() << "x" << a.height();
+            break;
+        }
+    }
+}
+
 TEST_F(Surface, VisibleIsTheControlsOwnFlag)
 {
     PictureBox parent(&form);
