@@ -232,10 +232,18 @@ void ListBox::copyLookFrom(const Control& other) { Control::copyLookFrom(other);
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), Control(this)
 {
-    setEditable(true);
+    // Qt takes a typed text that matches a line as a choice of that line when the editing ends
+    // (focus out, Return); typing is no choice. The combo box handles the end of the editing in
+    // a connection it makes in setLineEdit, so one made before it and one after it bracket it.
+    auto* edit = new QLineEdit(this);
+    connect(edit, &QLineEdit::editingFinished, this, [this] { finishingEdit_ = true; });
+    setLineEdit(edit);
+    connect(edit, &QLineEdit::editingFinished, this, [this] { finishingEdit_ = false; });
     setInsertPolicy(QComboBox::NoInsert);
     lineEdit()->setMouseTracking(true);
-    connect(this, &QComboBox::activated, this, [this](int) { raiseClick(); });
+    connect(this, &QComboBox::activated, this, [this](int) {
+        if (!finishingEdit_) raiseClick();
+    });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { raiseChange(); });
 }
 

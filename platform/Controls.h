@@ -91,8 +91,9 @@ private:
     bool changedByPress_ = false;
 };
 
-// A combo box that allows typing. Click runs when a line of its list is chosen (by the user or by
-// setting the list index in code); Change runs when the user types.
+// A combo box that allows typing. Click runs when a line of its list is chosen (by the user with
+// the mouse or the arrow keys, or by setting the list index in code), never for typed text, even
+// one that matches a line; Change runs when the user types.
 class ComboBox : public QComboBox, public Control {
 public:
     CONTROL_NAMES
@@ -107,6 +108,7 @@ public:
 
 private:
     std::function<bool(QChar)> accepts_;
+    bool finishingEdit_ = false;
 };
 
 // Value 0 or 1; Click runs whenever the value changes, by the user or by code.

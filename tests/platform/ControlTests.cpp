@@ -4,6 +4,8 @@
 #include "TextFilters.h"
 #include "Timer.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -338,6 +340,71 @@ TEST_F(Surface, FilteredTextBoxRefusesSeparatorsOnEveryPath)
     QGuiApplication::clipboard()->setText(QStringLiteral("😀"));
     box.paste();
     EXPECT_EQ(box.textValue(), QString());
+}
+
+// Click runs on a choice from the list, by the mouse or by the arrow keys; text typed into the
+// box is no choice, not even when it matches a line exactly and the editing ends.
+TEST_F(Surface, ComboBoxClicksOnAChoiceFromItsListNeverOnTypedText)
+{
+    const auto typeInto = [](QLineEdit* w, const QString& text) {
+        w->selectAll();
+        for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    };
+    const auto lineOfList = [](ComboBox& box, int line) {
+        box.showPopup();
+        QAbstractItemView* view = box.view();
+        return std::pair{view, view->visualRect(view->model()->index(line, 0)).center()};
+    };
+    const struct {
+        const char* how;
+        std::function<void(ComboBox&, QWidget&)> act;
+        int clicks;
+        const char* text;
+    } cases[] = {
+        {"typed, then the focus moves away", [&](ComboBox& b, QWidget& other) {
+             typeInto(b.lineEdit(), QStringLiteral("3年"));
+             other.setFocus(Qt::MouseFocusReason);
+         }, 0, "3年"},
+        {"typed, then Tab", [&](ComboBox& b, QWidget&) {
+             typeInto(b.lineEdit(), QStringLiteral("3年"));
+             QTest::keyClick(b.lineEdit(), Qt::Key_Tab);
+         }, 0, "3年"},
+        {"typed, then Return", [&](ComboBox& b, QWidget&) {
+             typeInto(b.lineEdit(), QStringLiteral("3年"));
+             QTest::keyClick(b.lineEdit(), Qt::Key_Return);
+         }, 0, "3年"},
+        {"the down arrow on the closed box", [&](ComboBox& b, QWidget&) { QTest::keyClick(b.lineEdit(), Qt::Key_Down); },
+         1, "1年"},
+        {"the mouse on a line of the open list", [&](ComboBox& b, QWidget&) {
+             const auto [view, at] = lineOfList(b, 2);
+             // A press and release on the line, delivered to the list itself.
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+         }, 1, "2年"},
+        {"the arrow keys and Return in the open list", [&](ComboBox& b, QWidget&) {
+             const auto [view, at] = lineOfList(b, 0);
+             (void)at;
+             QTest::keyClick(view, Qt::Key_Down);
+             QTest::keyClick(view, Qt::Key_Return);
+         }, 1, "1年"},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.resize(400, 300);
+        ComboBox box(&window);
+        box.place(0, 0, 1500, 300);
+        box.addItems({QStringLiteral("關閉"), QStringLiteral("1年"), QStringLiteral("2年"), QStringLiteral("3年")});
+        box.setTextValue(QStringLiteral("年"));
+        TextBox other(&window);
+        other.place(0, 600, 1500, 300);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        box.setFocus(Qt::MouseFocusReason);
+        int clicks = 0;
+        box.onClick = [&] { ++clicks; };
+        c.act(box, other);
+        EXPECT_EQ(clicks, c.clicks) << c.how;
+        EXPECT_EQ(box.textValue(), QString::fromUtf8(c.text)) << c.how;
+    }
 }
 
 TEST_F(Surface, KeyPressCanDropAKey)
