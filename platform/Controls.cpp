@@ -2,11 +2,14 @@
 
 #include "Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QValidator>
 #include <cmath>
 
@@ -28,6 +31,31 @@ public:
 private:
     std::function<bool(QChar)> accepts_;
 };
+
+// The option captions were laid out to sit close beside a small mark; the style's own mark and
+// gap push their last character under the edge and under the next option's mark.
+class OptionLook : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight: return 10;
+        case PM_RadioButtonLabelSpacing: return 2;
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+QStyle* optionLook()
+{
+    static QPointer<QStyle> look;
+    if (!look) {
+        look = new OptionLook;
+        look->setParent(qApp);
+    }
+    return look;
+}
 
 }  // namespace
 
@@ -278,6 +306,7 @@ void CheckBox::copyLookFrom(const Control& other)
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent), Control(this)
 {
+    setStyle(optionLook());
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on) raiseClick();
     });
