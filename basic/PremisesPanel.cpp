@@ -2,7 +2,9 @@
 
 #include "BasicCells.h"
 #include "Categories.h"
+#include "Numbers.h"
 #include "Pictures.h"
+#include "PremisesLines.h"
 #include "Shell.h"
 #include "TextFile.h"
 #include "TextFilters.h"
@@ -131,6 +133,10 @@ void PremisesPanel::build()
     };
     押金 = textInput(rent, 600, 360, 975, 225);
     轉讓費 = textInput(rent, 2640, 360, 975, 225);
+    // The amounts are read back from the stored line as numbers, the rent as a whole one.
+    門面租金->setTextRule(rentReadsBack);
+    押金->setTextRule(fitsPlainText);
+    轉讓費->setTextRule(fitsPlainText);
 }
 
 void PremisesPanel::buildTable(ControlArray<CheckBox>& 基本勾選)

@@ -89,6 +89,8 @@ void StaffPanel::build()
     水電開銷->place(2670, 610, 735, 180);
     styleInputBox(水電開銷, kLodgingBack);
     包吃住選項.onClick = [this](int) { mealsOrLodgingChanged(); };
+    // The amounts go into the cells as numbers; what is typed must come out unchanged.
+    for (TextBox* box : {每月工資, 員工人數, 每天伙食, 宿舍租金, 水電開銷}) box->setTextRule(fitsPlainText);
 
     // In front of the lodging group, which grows under it when opened.
     招聘確定 = new CommandButton(員工窗);

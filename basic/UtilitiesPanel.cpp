@@ -2,6 +2,7 @@
 
 #include "BasicCells.h"
 #include "BasicMath.h"
+#include "Numbers.h"
 #include "Pictures.h"
 #include "Shell.h"
 
@@ -65,6 +66,8 @@ void UtilitiesPanel::build(ControlArray<CheckBox>& 基本勾選)
         auto* amount = new TextBox(parent);
         amount->place(1440, top, 975, 225);
         styleInputBox(amount, back);
+        // The amount goes into the cells as a number; what is typed must come out unchanged.
+        amount->setTextRule(fitsPlainText);
         amount->hide();
         Label* yuan = 元字.load(index + 2, parent);
         yuan->setFontFace(QStringLiteral("新細明體"), 9);

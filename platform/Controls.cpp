@@ -15,21 +15,24 @@
 
 namespace {
 
-// Refuses any text that holds a character the filter does not accept; used for every path by
-// which text reaches a line edit.
+// Refuses any text that holds a character the filter does not accept, or that the rule for the
+// whole text refuses; used for every path by which text reaches a line edit.
 class CharFilterValidator : public QValidator {
 public:
-    CharFilterValidator(std::function<bool(QChar)> accepts, QObject* parent)
-        : QValidator(parent), accepts_(std::move(accepts)) {}
+    CharFilterValidator(std::function<bool(QChar)> accepts, std::function<bool(const QString&)> rule, QObject* parent)
+        : QValidator(parent), accepts_(std::move(accepts)), rule_(std::move(rule)) {}
     State validate(QString& input, int&) const override
     {
-        for (QChar c : input)
-            if (!accepts_(c)) return Invalid;
+        if (accepts_)
+            for (QChar c : input)
+                if (!accepts_(c)) return Invalid;
+        if (rule_ && !rule_(input)) return Invalid;
         return Acceptable;
     }
 
 private:
     std::function<bool(QChar)> accepts_;
+    std::function<bool(const QString&)> rule_;
 };
 
 // The option captions were laid out to sit close beside a small mark; the style's own mark and
@@ -149,16 +152,22 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent), Control(this)
 
 void TextBox::setCharFilter(std::function<bool(QChar)> accepts)
 {
-    accepts_ = accepts;
-    setValidator(new CharFilterValidator(std::move(accepts), this));
+    accepts_ = std::move(accepts);
+    setValidator(new CharFilterValidator(accepts_, rule_, this));
+}
+
+void TextBox::setTextRule(std::function<bool(const QString&)> rule)
+{
+    rule_ = std::move(rule);
+    setValidator(new CharFilterValidator(accepts_, rule_, this));
 }
 
 bool TextBox::accepts(const QString& text) const
 {
-    if (!accepts_) return true;
-    for (QChar c : text)
-        if (!accepts_(c)) return false;
-    return true;
+    if (accepts_)
+        for (QChar c : text)
+            if (!accepts_(c)) return false;
+    return !rule_ || rule_(text);
 }
 
 void TextBox::setBorder(bool on) { setFrame(on); }
@@ -193,7 +202,10 @@ void TextBox::copyLookFrom(const Control& other)
     if (auto* o = dynamic_cast<const TextBox*>(&other)) {
         setFrame(o->hasFrame());
         setAlignment(o->alignment());
-        if (o->accepts_) setCharFilter(o->accepts_);
+        if (o->accepts_ || o->rule_) {
+            accepts_ = o->accepts_;
+            setTextRule(o->rule_);
+        }
     }
 }
 
@@ -286,7 +298,7 @@ void ComboBox::setListIndex(int i)
 void ComboBox::setCharFilter(std::function<bool(QChar)> accepts)
 {
     accepts_ = accepts;
-    lineEdit()->setValidator(new CharFilterValidator(std::move(accepts), this));
+    lineEdit()->setValidator(new CharFilterValidator(accepts_, nullptr, this));
 }
 
 // ------------------------------------------------------------------------------------- CheckBox

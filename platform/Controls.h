@@ -49,6 +49,9 @@ public:
     QString textValue() const { return text(); }
     void setTextValue(const QString& text) { setText(text); }
     void setCharFilter(std::function<bool(QChar)> accepts);
+    // A rule for the whole text, on top of the filter: an edit whose result it refuses is
+    // refused, by every path the filter covers.
+    void setTextRule(std::function<bool(const QString&)> rule);
     bool accepts(const QString& text) const;
     void setBorder(bool on);
     void selectAllText() { selectAll(); }
@@ -63,6 +66,7 @@ protected:
 
 private:
     std::function<bool(QChar)> accepts_;
+    std::function<bool(const QString&)> rule_;
     bool selectAllOnFocus_ = false;
     bool justFocused_ = false;
 };
