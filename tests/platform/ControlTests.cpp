@@ -35,6 +35,23 @@ TEST_F(Surface, GeometryReadsBackExactlyAndPlacesAtRoundedPixels)
     EXPECT_FLOAT_EQ(label.width(), 1119);
 }
 
+// A control that reaches the edges of the one it lies in meets them in pixels, wherever that one
+// stands, also after it moved by a fraction of a pixel.
+TEST_F(Surface, AControlReachingItsContainersEdgesMeetsThem)
+{
+    PictureBox outer(&form);
+    outer.place(120, 720, 4095, 6000);
+    PictureBox panel(&outer);
+    panel.place(120, 1850, 3855, 650);
+    PictureBox table(&panel);
+    table.place(-10, -10, 3865, 660);
+    for (const float top : {1850.0f, 1855.0f, 1862.0f, 1870.0f}) {
+        panel.setTop(top);
+        EXPECT_TRUE(table.QWidget::geometry().contains(panel.rect())) << "panel at " << top;
+        EXPECT_EQ(table.QWidget::geometry().bottom(), panel.rect().bottom()) << "panel at " << top;
+    }
+}
+
 // Edges are rounded, not sizes: controls that meet in twips meet in pixels, and a control
 // that covers another in twips covers it in pixels, wherever the edges fall between pixels.
 TEST_F(Surface, ControlsThatMeetInTwipsMeetInPixels)
@@ -52,6 +69,7 @@ TEST_F(Surface, ControlsThatMeetInTwipsMeetInPixels)
         {{0, 0, 290, 290}, {8, 8, 282, 282}, Covers},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.relation);
         Label first(&form), second(&form);
         first.place(float(c.first.left()), float(c.first.top()), float(c.first.width()), float(c.first.height()));
         second.place(float(c.second.left()), float(c.second.top()), float(c.second.width()), float(c.second.height()));
