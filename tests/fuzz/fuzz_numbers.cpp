@@ -29,6 +29,9 @@ void checkNumber(const QString& text)
         const double back = parseLenient(shown, &backOk);
         FUZZ_CHECK(backOk);
         FUZZ_CHECK(plainText(back) == shown);
+        // A number the amount boxes take reads back as exactly itself.
+        if (fitsPlainText(text))
+            FUZZ_CHECK(back == value);
     }
 
     const double rounded = roundHalfEven(value);
