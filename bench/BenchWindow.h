@@ -90,10 +90,12 @@ struct BenchWindow {
         ListBox* list = e->清單[k];
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
     }
+    // n rows of category k taken from its entries in turn, so that neighbouring rows differ.
     void addRows(int k, int n)
     {
+        const int entries = e->清單[k]->lineCount() - 1;
         for (int i = 0; i < n; ++i)
-            pick(k);
+            pick(k, 1 + i % entries);
         settle();
     }
     int rows(int k) const { return window->shell.設備明細筆數[k]; }

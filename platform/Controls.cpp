@@ -42,8 +42,15 @@ Label::Label(QWidget* parent) : QLabel(parent), Control(this)
 
 void Label::setCaption(const QString& caption)
 {
+    // The totals and the layout set most captions to what they already are; that changes nothing.
+    if (caption == text() && (!autoSize_ || fitsCaption())) return;
     setText(caption);
     if (autoSize_) fitToCaption();
+}
+
+bool Label::fitsCaption() const
+{
+    return width() == fittedWidth_ && height() == fittedHeight_ && QLabel::font() == fittedFont_;
 }
 
 void Label::setAutoSize(bool on)
@@ -74,6 +81,9 @@ void Label::fitToCaption()
     const double h = std::ceil(fm.height() * lines.size() + frame);
     Control::setWidth(pixelsToTwips(w));
     Control::setHeight(pixelsToTwips(h));
+    fittedWidth_ = width();
+    fittedHeight_ = height();
+    fittedFont_ = QLabel::font();
 }
 
 // Lines of a caption stand one font height apart, without the font's extra leading, as the
@@ -300,6 +310,9 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), Control(thi
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Control(this)
 {
     clickOnRelease_ = true;
+    // The picture stands at the top left and the drawing in fixed twips, so a box that grows
+    // only has its new part to paint; the frames grow with every row.
+    setAttribute(Qt::WA_StaticContents);
 }
 
 void PictureBox::setPicture(const QPixmap& picture)
@@ -310,30 +323,60 @@ void PictureBox::setPicture(const QPixmap& picture)
 
 void PictureBox::clearDrawing()
 {
+    for (const DrawStep& step : steps_)
+        updateStep(step);
     steps_.clear();
     currentX = 0;
     currentY = 0;
-    update();
+}
+
+void PictureBox::addStep(const DrawStep& step)
+{
+    steps_.push_back(step);
+    updateStep(step);
 }
 
 void PictureBox::drawBox(float x1, float y1, float x2, float y2, const QColor& color)
 {
-    steps_.push_back(DrawStep{DrawStep::Box, x1, y1, x2, y2, color, {}, {}});
-    update();
+    addStep(DrawStep{DrawStep::Box, x1, y1, x2, y2, color, {}, {}});
 }
 
 void PictureBox::drawLine(float x1, float y1, float x2, float y2, const QColor& color)
 {
-    steps_.push_back(DrawStep{DrawStep::Line, x1, y1, x2, y2, color, {}, {}});
-    update();
+    addStep(DrawStep{DrawStep::Line, x1, y1, x2, y2, color, {}, {}});
 }
 
 void PictureBox::printText(const QString& text)
 {
-    steps_.push_back(DrawStep{DrawStep::Text, currentX, currentY, 0, 0, drawColor_, text, drawFont_});
+    addStep(DrawStep{DrawStep::Text, currentX, currentY, 0, 0, drawColor_, text, drawFont_});
     currentY += pixelsToTwips(QFontMetricsF(drawFont_).height());
     currentX = 0;
-    update();
+}
+
+void PictureBox::updateStep(const DrawStep& s)
+{
+    const int x1 = twipsToPixels(s.x1), y1 = twipsToPixels(s.y1);
+    const int x2 = twipsToPixels(s.x2), y2 = twipsToPixels(s.y2);
+    const QRect span = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    switch (s.kind) {
+    case DrawStep::Box:
+        // The outline's four sides, a pixel to spare on each side of the line.
+        update(QRect(span.left() - 1, span.top() - 1, span.width() + 2, 3));
+        update(QRect(span.left() - 1, span.bottom() - 1, span.width() + 2, 3));
+        update(QRect(span.left() - 1, span.top() - 1, 3, span.height() + 2));
+        update(QRect(span.right() - 1, span.top() - 1, 3, span.height() + 2));
+        break;
+    case DrawStep::Line:
+        update(span.adjusted(-1, -1, 1, 1));
+        break;
+    case DrawStep::Text: {
+        const QFontMetricsF fm(s.font);
+        const QRectF box = QRectF(x1, y1, fm.horizontalAdvance(s.text), fm.height())
+                               .united(fm.boundingRect(s.text).translated(x1, y1 + fm.ascent()));
+        update(box.toAlignedRect().adjusted(-2, -2, 2, 2));
+        break;
+    }
+    }
 }
 
 void PictureBox::copyLookFrom(const Control& other)

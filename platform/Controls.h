@@ -35,8 +35,12 @@ protected:
 
 private:
     void fitToCaption();
+    bool fitsCaption() const;
     bool autoSize_ = false;
     bool border_ = false;
+    // What the last fitting gave, to tell whether the size still is the caption's.
+    float fittedWidth_ = -1, fittedHeight_ = -1;
+    QFont fittedFont_;
 };
 
 // A one-line text box. The filter decides which characters may ever arrive in it: typing, every
@@ -178,6 +182,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Asks for the repaint of only what the step covers: a border is a few thin strips.
+    void updateStep(const DrawStep& step);
+    void addStep(const DrawStep& step);
     QPixmap picture_;
     std::vector<DrawStep> steps_;
     QFont drawFont_;
