@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Controls.h"
+
+// Filled by printing (the print panel, the preview and the sheet): what the other subsystems
+// reach of them. The printing subsystem adds its slots here.
+struct PrintingPort {
+    PictureBox* 列印範圍 = nullptr;  // the collapsed print panel; the start window puts it away
+};
