@@ -9,6 +9,7 @@
 #include "Materials.h"
 #include "Numbers.h"
 #include "Pictures.h"
+#include "SaveWindow.h"
 #include "SiteAddresses.h"
 #include "StartWindow.h"
 #include "TextFile.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(const QString& folder, const Services& services) : 模擬
     basic = std::make_unique<BasicExpenses>(shell);
     summary = std::make_unique<InvestmentSummary>(shell);
     start = std::make_unique<StartWindow>(shell);
+    saveWindow = std::make_unique<SaveWindow>(shell, *start);
     keypad = std::make_unique<Keypad>(shell);
     buildWebLinks();
     離開->bringToFront();

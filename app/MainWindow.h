@@ -15,6 +15,7 @@ class FrameLayout;
 class InvestmentSummary;
 class Keypad;
 class Materials;
+class SaveWindow;
 class StartWindow;
 class WidthFitting;
 
@@ -50,6 +51,7 @@ public:
     std::unique_ptr<Equipment> equipment;
     std::unique_ptr<Materials> materials;
     std::unique_ptr<StartWindow> start;
+    std::unique_ptr<SaveWindow> saveWindow;
     std::unique_ptr<Keypad> keypad;
     std::unique_ptr<ConsentDialog> consent;
 
