@@ -17,6 +17,10 @@ double parseLenient(const QString& text, bool* ok = nullptr);
 // could take back, so they are written "0"; callers that must not lose them check first.
 QString plainText(double value);
 
+// The number that the plain decimal text of a value reads back as: a running sum kept as a number
+// and rounded so at every step adds up exactly as one kept as text would.
+double plainValue(double value);
+
 // To the nearest whole number, halves to the even neighbour: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
 // Infinity and NaN are returned unchanged.
 double roundHalfEven(double value);
