@@ -1,9 +1,11 @@
 #include "Controls.h"
 
+#include "PictureStore.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QImageReader>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,21 +68,22 @@ void Label::setBorder(bool on)
     if (autoSize_) fitToCaption();
 }
 
+float Label::fittedWidth(const QString& caption, const QFontMetricsF& metrics) const
+{
+    double widest = 0;
+    for (QString line : caption.split('\n')) {
+        line.remove('\r');
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return pixelsToTwips(std::ceil(widest + 2.0 * frameWidth()));
+}
+
 void Label::fitToCaption()
 {
     const QFontMetricsF fm(QLabel::font());
-    const QStringList lines = text().split('\n');
-    double widest = 0;
-    for (const QString& line : lines) {
-        QString l = line;
-        l.remove('\r');
-        widest = std::max(widest, fm.horizontalAdvance(l));
-    }
-    const double frame = 2.0 * frameWidth();
-    const double w = std::ceil(widest + frame);
-    const double h = std::ceil(fm.height() * lines.size() + frame);
-    Control::setWidth(pixelsToTwips(w));
-    Control::setHeight(pixelsToTwips(h));
+    const double lines = static_cast<double>(text().count('\n') + 1);
+    Control::setWidth(fittedWidth(text(), fm));
+    Control::setHeight(pixelsToTwips(std::ceil(fm.height() * lines + 2.0 * frameWidth())));
     fittedWidth_ = width();
     fittedHeight_ = height();
     fittedFont_ = QLabel::font();
@@ -91,10 +94,15 @@ void Label::fitToCaption()
 void Label::paintEvent(QPaintEvent* event)
 {
     if (wordWrap() || !text().contains(QChar('\n'))) {
+        {
+            QPainter background(this);
+            fillBackground(background);
+        }
         QLabel::paintEvent(event);
         return;
     }
     QPainter p(this);
+    fillBackground(p);
     drawFrame(&p);
     p.setFont(QLabel::font());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
@@ -186,6 +194,8 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     watchChild(viewport());
+    // Every line is one line of one font: the view need not ask each of thousands for its size.
+    setUniformItemSizes(true);
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
         if (changing_) return;
         if (pressing_) changedByPress_ = true;
@@ -221,6 +231,14 @@ void ListBox::clearLines()
 {
     changing_ = true;
     clear();
+    changing_ = false;
+}
+
+void ListBox::setLines(const QStringList& lines)
+{
+    changing_ = true;
+    clear();
+    addItems(lines);
     changing_ = false;
 }
 
@@ -268,6 +286,15 @@ void ComboBox::setCharFilter(std::function<bool(QChar)> accepts)
 CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), Control(this)
 {
     connect(this, &QCheckBox::toggled, this, [this](bool) { raiseClick(); });
+}
+
+void CheckBox::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter background(this);
+        fillBackground(background);
+    }
+    QCheckBox::paintEvent(event);
 }
 
 void CheckBox::copyLookFrom(const Control& other)
@@ -318,7 +345,21 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Control(this)
 void PictureBox::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
+    pictureFile_.clear();
     update();
+}
+
+void PictureBox::setPictureFile(const QString& resourcePath)
+{
+    picture_ = QPixmap();
+    pictureFile_ = resourcePath;
+    update();
+}
+
+const QPixmap& PictureBox::picture() const
+{
+    if (!pictureFile_.isEmpty() && picture_.isNull()) picture_ = pictureFile(pictureFile_);
+    return picture_;
 }
 
 void PictureBox::clearDrawing()
@@ -382,13 +423,16 @@ void PictureBox::updateStep(const DrawStep& s)
 void PictureBox::copyLookFrom(const Control& other)
 {
     Control::copyLookFrom(other);
-    if (auto* o = dynamic_cast<const PictureBox*>(&other)) picture_ = o->picture_;
+    if (auto* o = dynamic_cast<const PictureBox*>(&other)) {
+        picture_ = o->picture_;
+        pictureFile_ = o->pictureFile_;
+    }
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
+    if (!picture().isNull()) p.drawPixmap(0, 0, picture_);
     for (const DrawStep& s : steps_) {
         const int x1 = twipsToPixels(s.x1), y1 = twipsToPixels(s.y1);
         const int x2 = twipsToPixels(s.x2), y2 = twipsToPixels(s.y2);
@@ -420,8 +464,29 @@ Image::Image(QWidget* parent) : QWidget(parent), Control(this)
     clickOnRelease_ = true;
 }
 
+void Image::setPictureFile(const QString& resourcePath)
+{
+    picture_ = QPixmap();
+    pictureFile_ = resourcePath;
+    if (!stretch_) {
+        const QSize size = QImageReader(pictureFile_).size();
+        if (size.isValid()) {
+            Control::setWidth(pixelsToTwips(size.width()));
+            Control::setHeight(pixelsToTwips(size.height()));
+        }
+    }
+    update();
+}
+
+const QPixmap& Image::picture() const
+{
+    if (!pictureFile_.isEmpty() && picture_.isNull()) picture_ = pictureFile(pictureFile_);
+    return picture_;
+}
+
 void Image::setPicture(const QPixmap& picture)
 {
+    pictureFile_.clear();
     picture_ = picture;
     if (!stretch_ && !picture_.isNull()) {
         Control::setWidth(pixelsToTwips(picture_.width()));
@@ -442,12 +507,13 @@ void Image::copyLookFrom(const Control& other)
     if (auto* o = dynamic_cast<const Image*>(&other)) {
         stretch_ = o->stretch_;
         picture_ = o->picture_;
+        pictureFile_ = o->pictureFile_;
     }
 }
 
 void Image::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull()) return;
+    if (picture().isNull()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, stretch_);
     if (stretch_)
