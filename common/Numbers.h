@@ -21,6 +21,16 @@ QString plainText(double value);
 // and rounded so at every step adds up exactly as one kept as text would.
 double plainValue(double value);
 
+// The digits plainText keeps: a number of at most this many digits, leading zeros of its whole
+// part not counted, is written by plainText as exactly that number. A longer one loses digits, and
+// one near the largest double is rounded past it and reads back as a failure.
+inline constexpr int kPlainTextDigits = 15;
+
+// Whether the leading number of a text, as parseLenient reads it, has at most kPlainTextDigits
+// digits (leading zeros of the whole part not counted), so that what the program writes of it
+// reads back as the same number. A text with no leading number has none and fits.
+bool fitsPlainText(const QString& text);
+
 // To the nearest whole number, halves to the even neighbour: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
 // Infinity and NaN are returned unchanged.
 double roundHalfEven(double value);
