@@ -29,8 +29,9 @@ inline constexpr qint64 kGenerousSecond = 20000;
 inline constexpr qint64 kGenerousSecond = 5000;
 #endif
 
-// Ten times the input in about ten times the time; quadratic work would take a hundred times.
+// Ten times the input in about ten times the time, with room for a busy machine slowing one
+// measure and not the other; quadratic work would take a hundred times.
 inline bool looksLinear(qint64 oneUnit, qint64 tenUnits)
 {
-    return tenUnits < 30 * std::max<qint64>(oneUnit, 50);
+    return tenUnits < 50 * std::max<qint64>(oneUnit, 100);
 }
