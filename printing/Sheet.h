@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The print panel's own state that the sheet reads (the panel fills it at each drawing).
 struct SheetOptions {
     bool 列印勾選[5] = {};      // (0) ticked rows only, (1..4) blocks
@@ -17,3 +19,7 @@ struct SheetOptions {
 void drawSheetBody(SheetSurface& surface, SheetMeasurer& measurer, const SheetSource& source,
                    const SheetOptions& options);
 int lineHeightFor(const QString& sizeText);  // 行高表 with the failure rule of the sheet
+
+// The text size as the sheet converts it for every font-size step: the whole text, blanks around it
+// aside, must read as a finite number; otherwise there is none and the step is skipped.
+std::optional<double> sheetPointSize(const QString& sizeText);

@@ -27,14 +27,14 @@ public:
     }
     bool setCurrentX(int twips) override
     {
-        if (!record("x", QString()))
+        if (!record("x", QString("x %1").arg(twips)))
             return false;
         x_ = twips;
         return true;
     }
     bool setCurrentY(int twips) override
     {
-        if (!record("y", QString()))
+        if (!record("y", QString("y %1").arg(twips)))
             return false;
         y_ = twips;
         return true;
@@ -69,8 +69,7 @@ private:
     {
         if (refused.contains(kind))
             return false;
-        if (!line.isEmpty())
-            ops << line;
+        ops << line;
         return true;
     }
     int x_ = 0;
