@@ -11,6 +11,17 @@ bool fitsInt(long long v)
     return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
 }
 
+// To the nearest twip into a working value; a result out of its range leaves the value as it was.
+template <typename T>
+bool assignRounded(T& target, double twips, T (*convert)(double, bool*))
+{
+    bool ok = false;
+    const T value = convert(twips, &ok);
+    if (ok)
+        target = value;
+    return ok;
+}
+
 } // namespace
 
 SheetDrawing::SheetDrawing(SheetSurface& surface, SheetMeasurer& measurer)
@@ -26,38 +37,23 @@ void SheetDrawing::setLineHeight(int twips)
 
 bool SheetDrawing::setCurrentX(double twips)
 {
-    bool ok = false;
-    const int16_t v = toInt16HalfEven(twips, &ok);
-    if (ok)
-        currentX_ = v;
-    return ok;
+    return assignRounded(currentX_, twips, toInt16HalfEven);
 }
 
 bool SheetDrawing::setCurrentY(double twips)
 {
-    bool ok = false;
-    const int16_t v = toInt16HalfEven(twips, &ok);
-    if (ok)
-        currentY_ = v;
-    return ok;
+    return assignRounded(currentY_, twips, toInt16HalfEven);
 }
 
 bool SheetDrawing::setOriginX(double twips)
 {
-    bool ok = false;
-    const qint32 v = toInt32HalfEven(twips, &ok);
-    if (ok)
-        originX_ = v;
-    return ok;
+    return assignRounded(originX_, twips, toInt32HalfEven);
 }
 
 void SheetDrawing::takeOrigin(double anchorLeft, double anchorTop, double extraTop)
 {
     setOriginX(anchorLeft + 90.0);
-    bool ok = false;
-    const qint32 y = toInt32HalfEven(anchorTop + 45.0 + extraTop, &ok);
-    if (ok)
-        originY_ = y;
+    assignRounded(originY_, anchorTop + 45.0 + extraTop, toInt32HalfEven);
     setCurrentX(originX_);
     setCurrentY(originY_);
 }
