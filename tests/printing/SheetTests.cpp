@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -622,6 +624,34 @@ TEST(SheetSummaryBlock, EmptyTextsAndHalfTwipAnchors)
     empty.draw(source, options);
     EXPECT_EQ(empty.ops()[0], text(1290, 3286, "預估投資金額"));
     EXPECT_EQ(empty.ops()[1], box(1200, 3241, 1290 + 12 * 110 + 60, 3241 + 285));
+}
+
+TEST(SheetEmptyTables, HeaderAloneBetweenTwoRulesAndTheTotalsBelowIt)
+{
+    FakeSheetSource source; // no rows anywhere, the totals labels as a fresh window has them
+    source.set("總結說明", 0, "工具 0").set("總結說明", 1, "裝修 0").set("總結說明", 20, "材料金額 0");
+    const struct {
+        int block;
+        int headerY;       // the first table's header line
+        int totalsY;       // the totals cells' first line
+        QString firstCell; // the first line of the first totals cell
+        int texts;         // header texts of every table and the totals lines
+    } cases[] = {
+        {2, 285, 285 + 285, "工具 0", 5 + 12},
+        {3, 1725, 1725 + 2 * 285 - 165 + 285, "材料金額 0", 5 + 7 + 7},
+    };
+    for (const auto& c : cases) {
+        SheetOptions options = initialOptions();
+        options.列印勾選[0] = true;
+        options.列印勾選[c.block] = true;
+        Drawn d;
+        d.draw(source, options);
+        EXPECT_EQ(d.ops().value(0), text(1290, c.headerY, c.block == 2 ? "名稱" : "製造材料")) << c.block;
+        EXPECT_EQ(d.ops().filter(QRegularExpression("^text ")).size(), c.texts) << c.block;
+        EXPECT_TRUE(d.ops().contains(text(1200, c.totalsY, c.firstCell))) << c.block;
+        // the first table: its left rule one line tall, then its two horizontal rules
+        EXPECT_TRUE(d.ops().contains(box(1200, c.headerY - 45, 1200, c.headerY - 45 + 285))) << c.block;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
