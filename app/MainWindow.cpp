@@ -8,6 +8,7 @@
 #include "Keypad.h"
 #include "Materials.h"
 #include "Numbers.h"
+#include "PrintPanel.h"
 #include "Pictures.h"
 #include "SiteAddresses.h"
 #include "StartWindow.h"
@@ -46,6 +47,10 @@ MainWindow::MainWindow(const QString& folder, const Services& services) : 模擬
     summary = std::make_unique<InvestmentSummary>(shell);
     start = std::make_unique<StartWindow>(shell);
     keypad = std::make_unique<Keypad>(shell);
+    shell.預估金額 = summary->預估金額;
+    shell.回收期限 = &summary->回收期限;
+    shell.成本總計 = &summary->成本總計;
+    printing = std::make_unique<PrintPanel>(shell);
     buildWebLinks();
     離開->bringToFront();
 }

@@ -187,4 +187,9 @@ struct Shell {
     {
         if (f) f();
     }
+
+    // ---- printing: what the printed sheet reads of the summary bar (app fills it in).
+    TextBox* 預估金額 = nullptr;
+    ControlArray<ComboBox>* 回收期限 = nullptr;
+    ControlArray<Label>* 成本總計 = nullptr;
 };
