@@ -5,6 +5,7 @@
 #include "Shell.h"
 #include "TextFilters.h"
 
+#include <QButtonGroup>
 #include <QIcon>
 #include <QLineEdit>
 
@@ -156,6 +157,11 @@ void PrintPanel::buildSetupBox()
                                         "QRadioButton::indicator { width: 0px; height: 0px; }"));
         o->show();
     }
+    // Qt groups option buttons by every button below their parent, so the paper options inside
+    // this box would join the orientations; a group of their own keeps the two sets apart.
+    auto* orientations = new QButtonGroup(box);
+    orientations->addButton(列印方向(0));
+    orientations->addButton(列印方向(1));
     列印方向(0)->setValue(true);
 
     讀檔方式.setParent(box);

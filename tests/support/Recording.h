@@ -44,7 +44,8 @@ class RecordingPrinter : public Printer {
 public:
     bool begin(QPageSize::PageSizeId paper, bool landscape, int copies) override
     {
-        calls << QStringLiteral("begin %1 %2 %3").arg(QPageSize::key(paper)).arg(landscape).arg(copies);
+        const QSizeF mm = QPageSize::size(paper, QPageSize::Millimeter);
+        calls << QStringLiteral("begin %1x%2mm %3 %4").arg(mm.width()).arg(mm.height()).arg(landscape).arg(copies);
         return succeed;
     }
     void setFont(const QString& family, double points, bool bold) override
