@@ -23,7 +23,10 @@ float bottomOf(const Control* frame, const Control* panel)
 {
     return frame->top() + panel->top() + panel->height();
 }
+constexpr double kScrollStep = 120;
 }  // namespace
+
+float workAreaTopAt(int position) { return static_cast<float>(-kScrollStep * position); }
 
 FrameLayout::FrameLayout(Shell& shell) : s_(shell)
 {
@@ -85,13 +88,12 @@ void FrameLayout::fitWorkArea()
         上下調整->show();
         上下調整->bringToFront();
         限制範圍->move(120, 0);
-        const int g = toInt16HalfEven(限制範圍->height() - windowHeight);
+        const qint32 g = toInt32HalfEven(限制範圍->height() - windowHeight);
         int maximum = 0;
-        if (g >= 1) maximum = toInt16HalfEven(double(toInt16HalfEven(double(g) + 20)) / 120.0);
+        if (g >= 1) maximum = toInt32HalfEven((double(g) + 20) / kScrollStep);
         // A maximum below the position moves the position, which runs the bar's Change.
         上下調整->setMax(maximum);
-        if (parseLenient(上下調整->tag()) != 0)
-            限制範圍->setTop(float(-120 * toInt16HalfEven(上下調整->value())));
+        if (parseLenient(上下調整->tag()) != 0) 限制範圍->setTop(workAreaTopAt(上下調整->value()));
     } else {
         上下調整->hide();
     }

@@ -2,6 +2,10 @@
 
 struct Shell;
 
+// Where the work area stands at a position of its scroll bar: one step is 120 twips. Positions
+// and the range are whole numbers of 32 bits, so every row of the fullest tables is in reach.
+float workAreaTopAt(int position);
+
 // The procedures that stack the frames in the work area, border them and keep the work area
 // and its scroll bar in step with them. They keep nothing between calls.
 class FrameLayout {

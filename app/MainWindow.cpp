@@ -78,7 +78,7 @@ void MainWindow::buildWorkArea()
     上下調整->setTag(QStringLiteral("0"));
     上下調整->hide();
     上下調整->onChange = [this] {
-        限制範圍->setTop(float(-120 * toInt16HalfEven(上下調整->value())));
+        限制範圍->setTop(workAreaTopAt(上下調整->value()));
         上下調整->setTag(QString::number(上下調整->value()));
     };
     shell.上下調整 = 上下調整;

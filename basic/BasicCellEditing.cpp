@@ -1,6 +1,8 @@
 #include "BasicCellEditing.h"
 
+#include "CatalogueSteps.h"
 #include "Shell.h"
+#include "TargetCodes.h"
 #include "TextFilters.h"
 
 #include <algorithm>
@@ -47,12 +49,12 @@ BasicCellEditing::BasicCellEditing(Shell& shell, PictureBox* frame) : 修改基�
 
 void BasicCellEditing::connectCells()
 {
-    s_.基本租金->onClick = [this](int i) { openKeypad(*s_.基本租金, i, {1, 2, 3, 4}, 30); };
-    s_.使用電費->onClick = [this](int i) { openKeypad(*s_.使用電費, i, {1, 2}, 40); };
-    s_.使用水費->onClick = [this](int i) { openKeypad(*s_.使用水費, i, {1, 2}, 44); };
-    s_.員工費用->onClick = [this](int i) { openKeypad(*s_.員工費用, i, {1, 2, 4}, 50); };
-    s_.包住費->onClick = [this](int i) { openKeypad(*s_.包住費, i, {1, 2}, 60); };
-    s_.住宿開銷->onClick = [this](int i) { openKeypad(*s_.住宿開銷, i, {1, 2}, 70); };
+    s_.基本租金->onClick = [this](int i) { openKeypad(*s_.基本租金, i, {1, 2, 3, 4}, CellColumn::Rent); };
+    s_.使用電費->onClick = [this](int i) { openKeypad(*s_.使用電費, i, {1, 2}, CellColumn::Electricity); };
+    s_.使用水費->onClick = [this](int i) { openKeypad(*s_.使用水費, i, {1, 2}, CellColumn::Water); };
+    s_.員工費用->onClick = [this](int i) { openKeypad(*s_.員工費用, i, {1, 2, 4}, CellColumn::Staff); };
+    s_.包住費->onClick = [this](int i) { openKeypad(*s_.包住費, i, {1, 2}, CellColumn::Lodging); };
+    s_.住宿開銷->onClick = [this](int i) { openKeypad(*s_.住宿開銷, i, {1, 2}, CellColumn::LodgingCosts); };
 
     for (int selector = 0; selector < 7; ++selector) {
         cellsOfSelector(selector)->onDblClick = [this, selector](int i) {
@@ -78,13 +80,13 @@ PictureBox* BasicCellEditing::panelOfSelector(int selector) const
 }
 
 void BasicCellEditing::openKeypad(ControlArray<Label>& cells, int index, std::initializer_list<int> amountIndices,
-                                  int base)
+                                  CellColumn column)
 {
     修改基本->hide();
     if (!listed(amountIndices, index)) return;
     cells(index)->setCaption(QString());
     s_.編輯列 = index;
-    s_.輸入目標 = base + index;
+    s_.輸入目標 = targetCodeOf(column, index);
     Shell::call(s_.數字框位置);
 }
 
@@ -94,13 +96,8 @@ void BasicCellEditing::openEditor(int selector, int index)
     PictureBox* panel = panelOfSelector(selector);
     const float offset = kSelectors[selector].offset;
     editorRow_ = index;
-    修改基本->show();
-    修改基本->bringToFront();
-    修改基本->setTag(QString::number(selector));
-    修改基本->setTextValue(cell->caption());
-    修改基本->move(panel->left() + cell->left() + offset, panel->top() + cell->top() + offset);
-    修改基本->setWidth(cell->width() - 30);
-    修改基本->setFocus();
+    openCellEditor(修改基本, cell, QString::number(selector), panel->left() + cell->left() + offset,
+                   panel->top() + cell->top() + offset);
 }
 
 void BasicCellEditing::editorChanged()

@@ -2,6 +2,7 @@
 
 #include "ControlArray.h"
 #include "Controls.h"
+#include "TargetCodes.h"
 
 #include <initializer_list>
 
@@ -19,7 +20,8 @@ public:
     TextBox* 修改基本;
 
 private:
-    void openKeypad(ControlArray<Label>& cells, int index, std::initializer_list<int> amountIndices, int base);
+    void openKeypad(ControlArray<Label>& cells, int index, std::initializer_list<int> amountIndices,
+                    CellColumn column);
     void openEditor(int selector, int index);
     void editorChanged();
     void editorKeyPress(int& key);

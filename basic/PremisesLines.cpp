@@ -1,6 +1,7 @@
 #include "PremisesLines.h"
 
-#include "ColumnAlign.h"
+#include "CatalogueList.h"
+#include "Categories.h"
 #include "LineFraming.h"
 #include "Numbers.h"
 #include "TextFile.h"
@@ -46,7 +47,7 @@ bool isCode(const QString& field, qint64 code)
 std::optional<QByteArray> premisesLine(const PremisesAnswers& a)
 {
     return LineWriter()
-        .text(QStringLiteral("房租"))
+        .text(premisesWord())
         .whole(a.need)
         .whole(a.premises)
         .whole(a.rentMode)
@@ -62,43 +63,59 @@ std::optional<QByteArray> premisesLine(const PremisesAnswers& a)
         .bytes();
 }
 
+namespace {
+
+// The catalogue read fills a site row from the line's codes and amounts.
+void fillSiteRow(TextTable& rows, int r, const QStringList& f)
+{
+    if (isCode(f[1], 0))
+        rows.set(r, 0, QStringLiteral("攤位"));
+    else if (isCode(f[1], 1))
+        rows.set(r, 0, QStringLiteral("店面"));
+    if (isCode(f[2], 0)) {
+        // A rent that is no number leaves both rent columns empty; they still hold text.
+        const std::optional<qint64> rent = wholeValue(f[4]);
+        if (rent && isCode(f[3], 0)) {
+            rows.set(r, 1, QString::number(*rent));
+            rows.set(r, 2, plainText(monthlyToDaily(double(*rent))));
+        } else if (rent && isCode(f[3], 1)) {
+            rows.set(r, 1, QString::number(*rent * 30));
+            rows.set(r, 2, QString::number(*rent));
+        }
+        rows.set(r, 3, f[5]);
+        rows.set(r, 4, f[6]);
+    }
+    rows.set(r, 5, f[7]);
+    rows.set(r, 6, f[8]);
+    rows.set(r, 7, f[9]);
+    rows.set(r, 8, f[12]);
+}
+
+const CatalogueKind& siteKind()
+{
+    static const CatalogueKind kind = [] {
+        CatalogueKind k;
+        k.word = premisesWord();
+        k.header = kHeader;
+        k.fill = fillSiteRow;
+        return k;
+    }();
+    return kind;
+}
+
+} // namespace
+
 SiteTable readSiteTable(const QByteArray& catalogue)
 {
     SiteTable table;
-    FieldReader reader(catalogue);
-    while (table.count < SiteTable::kMaxEntries) {
-        const std::optional<Record> record = reader.nextRecord(kCatalogueFields);
-        if (!record || !record->complete)
-            break;
-        const QStringList& f = record->fields;
-        if (f[0] != QStringLiteral("房租"))
-            continue;
-        const int r = table.count;
-        if (isCode(f[1], 0))
-            table.rows.set(r, 0, QStringLiteral("攤位"));
-        else if (isCode(f[1], 1))
-            table.rows.set(r, 0, QStringLiteral("店面"));
-        if (isCode(f[2], 0)) {
-            // A rent that is no number leaves both rent columns empty; they still hold text.
-            const std::optional<qint64> rent = wholeValue(f[4]);
-            if (rent && isCode(f[3], 0)) {
-                table.rows.set(r, 1, QString::number(*rent));
-                table.rows.set(r, 2, plainText(monthlyToDaily(double(*rent))));
-            } else if (rent && isCode(f[3], 1)) {
-                table.rows.set(r, 1, QString::number(*rent * 30));
-                table.rows.set(r, 2, QString::number(*rent));
-            }
-            table.rows.set(r, 3, f[5]);
-            table.rows.set(r, 4, f[6]);
-        }
-        table.rows.set(r, 5, f[7]);
-        table.rows.set(r, 6, f[8]);
-        table.rows.set(r, 7, f[9]);
-        table.rows.set(r, 8, f[12]);
-        ++table.count;
-    }
-    for (int c = 0; c < SiteTable::kColumns; ++c)
-        table.rows.set(table.count, c, kHeader[c]);
+    readCatalogueBytes(catalogue, {{siteKind(), &table.rows, &table.count}});
+    return table;
+}
+
+SiteTable readSiteFile(const QString& path)
+{
+    SiteTable table;
+    readCatalogue(path, {{siteKind(), &table.rows, &table.count}});
     return table;
 }
 
@@ -106,20 +123,7 @@ QStringList siteListLines(const SiteTable& table)
 {
     if (table.count < 1)
         return {};
-    QVector<QStringList> rows;
-    rows.reserve(table.count + 1);
-    for (int r = 0; r <= table.count; ++r) {
-        QStringList row;
-        for (int c = 0; c < kListedColumns; ++c)
-            row << table.rows.at(r, c);
-        rows << row;
-    }
-    const QStringList aligned = alignColumns(rows);
-    // Each row goes in at the top, so the header, read last, ends first and the newest entry next.
-    QStringList lines;
-    for (qsizetype r = aligned.size() - 1; r >= 0; --r)
-        lines << aligned[r];
-    return lines;
+    return catalogueListLines(table.rows, table.count, kListedColumns, LastColumn::Padded);
 }
 
 int siteRowOfListPosition(const SiteTable& table, int lineCount, int position)

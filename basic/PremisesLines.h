@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CatalogueNames.h"
+#include "CatalogueFile.h"
 #include "TextTable.h"
 
 #include <QByteArray>
@@ -26,15 +26,17 @@ std::optional<QByteArray> premisesLine(const PremisesAnswers& answers);
 
 // 場地資料表 and 場地筆數: the "房租" lines in file order, columns 0..8 (item, monthly, daily,
 // deposit, fee, address, phone 1, phone 2, note), the header row at index count. At most
-// TextTable::kLastRow entries are read, so the header always has its row.
+// kCatalogueEntryLimit entries are read, so the header always has its row.
 struct SiteTable {
     static constexpr int kColumns = 9;
-    static constexpr int kMaxEntries = TextTable::kLastRow;
+    static constexpr int kMaxEntries = kCatalogueEntryLimit;
     TextTable rows{kColumns};
     int count = 0;
 };
 
 SiteTable readSiteTable(const QByteArray& catalogue);
+// The same from the file; a missing or unreadable file gives no entry and no header row.
+SiteTable readSiteFile(const QString& path);
 
 // The list lines: columns 0..6 of every row padded by CP950 byte width, the header first and then
 // the entries from the newest to the oldest. Empty when there is no entry.

@@ -1,6 +1,7 @@
 #include "PremisesPanel.h"
 
 #include "BasicCells.h"
+#include "Categories.h"
 #include "Pictures.h"
 #include "Shell.h"
 #include "TextFile.h"
@@ -291,7 +292,7 @@ void PremisesPanel::confirmPremises()
     answers.note = 房租備註->textValue();
 
     // The registry is written but never read: whatever becomes of it, the line is still stored.
-    if (s_.新增種類名) s_.新增種類名->setTextValue(QStringLiteral("房租"));
+    if (s_.新增種類名) s_.新增種類名->setTextValue(premisesWord());
     Shell::call(s_.增加種類);
 
     const std::optional<QByteArray> line = premisesLine(answers);
@@ -311,12 +312,10 @@ void PremisesPanel::confirmPremises()
 
 void PremisesPanel::readSites()
 {
-    場地資料 = SiteTable();
     場地清單->show();
     加入場地清單();
     // A catalogue that cannot be read holds no premises for this list.
-    if (fileExists(cataloguePath()))
-        if (const std::optional<QByteArray> bytes = readAllBytes(cataloguePath())) 場地資料 = readSiteTable(*bytes);
+    場地資料 = readSiteFile(cataloguePath());
     if (場地資料.count >= 1) {
         場地清單->clearLines();
         for (const QString& line : siteListLines(場地資料)) 場地清單->addLine(line);
@@ -329,7 +328,6 @@ void PremisesPanel::chooseListedSite()
 {
     const int row = siteRowOfListPosition(場地資料, 場地清單->lineCount(), 場地清單->listIndex());
     if (row >= 0) {
-        s_.選定序號 = row;
         const TextTable& t = 場地資料.rows;
         const int columnOfCell[] = {0, 1, 2, 3, 4, 5, 8, 6, 7};
         for (int i = 0; i < 9; ++i) 基本租金(i)->setCaption(t.at(row, columnOfCell[i]));

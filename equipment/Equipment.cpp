@@ -1,6 +1,7 @@
 #include "Equipment.h"
 
 #include "CatalogueFile.h"
+#include "CatalogueSteps.h"
 #include "Categories.h"
 #include "EquipmentTotals.h"
 #include "Pictures.h"
@@ -30,8 +31,6 @@ struct Column {
 };
 // The five cell columns: 名稱, 金額, 數量, 共計, 備註.
 constexpr Column kCellColumns[5] = {{1080, 1335}, {2400, 855}, {3240, 735}, {3960, 855}, {4800, 555}};
-
-void cellFont(Control* c) { c->setFontFace(QStringLiteral("新細明體"), 9.75); }
 
 // The cells are one line high: the text stands in the middle, so the glyphs are not cut off.
 constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -184,7 +183,7 @@ void Equipment::buildRowTemplates(int k)
         t->setBackColor(kRowColours[k]);
         t->setBorder(true);
         t->setAlignment(kCellAlignment);
-        cellFont(t);
+        setCellFont(t);
     }
     r.勾選.setParent(設備類);
     CheckBox* box = r.勾選.loadTemplate();
@@ -210,7 +209,7 @@ void Equipment::buildTables()
         h->setForeColor(Qt::white);
         h->setBorder(true);
         h->setAlignment(kCellAlignment);
-        cellFont(h);
+        setCellFont(h);
         h->setCaption(QString::fromUtf8(headers[c]));
         h->show();
     }
@@ -223,7 +222,7 @@ void Equipment::buildTables()
         else
             heading->place(120, 0, 840, 195);
         heading->setTransparent(true);
-        cellFont(heading);
+        setCellFont(heading);
         heading->setCaption(equipmentCategories()[k].word);
         heading->hide();
         buildRowTemplates(k);
@@ -233,7 +232,7 @@ void Equipment::buildTables()
     修改設備->place(4815, 0, 525, 195);
     修改設備->setBackColor(QColor(255, 192, 192));
     修改設備->setBorder(false);
-    cellFont(修改設備);
+    setCellFont(修改設備);
     // The remark goes into the record file: nothing that breaks its lines may arrive, by any path.
     修改設備->setCharFilter(isDataTextChar);
     修改設備->hide();

@@ -85,7 +85,6 @@ private:
     void saveEntry();
     void deleteEntry();
     bool modifyMode() const;
-    void reportWriteFailure(CatalogueWrite status);
 
     // The catalogue read and the lists.
     void readCatalogue();
@@ -110,7 +109,7 @@ private:
     std::array<CostRowControls, 10> rows_;
     // The row the remark editor was opened on: typing goes there whatever else sets 編輯列.
     int remarkRow_ = -1;
-    // The entry chosen in modify mode: the materials, goods and premises lists also set 選定序號,
-    // and a click in one of them must not turn the save onto another entry.
+    // The entry chosen in modify mode, kept here so that a click in another list cannot turn the
+    // save onto another entry.
     int chosenEntry_ = -1;
 };

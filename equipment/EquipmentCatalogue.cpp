@@ -3,10 +3,12 @@
 
 #include "CatalogueFile.h"
 #include "CatalogueList.h"
+#include "CatalogueSteps.h"
 #include "Categories.h"
 #include "Equipment.h"
 #include "EquipmentLines.h"
 #include "Numbers.h"
+#include "RowStore.h"
 #include "Shell.h"
 #include "TextFile.h"
 
@@ -18,11 +20,7 @@ namespace {
 
 QString wordOf(int k) { return equipmentCategories()[k].word; }
 
-void inform(Shell& s, const QString& text)
-{
-    if (s.services.messages)
-        s.services.messages->inform(s.模擬分析, QStringLiteral("開店成本分析"), text);
-}
+void inform(Shell& s, const QString& text) { informUser(s.services, s.模擬分析, text); }
 
 } // namespace
 
@@ -106,43 +104,19 @@ void Equipment::saveEntry()
                                        rewrittenEquipmentLines(word, catalogue, entries));
         if (written == CatalogueWrite::Done) 增加設備窗->hide();
     } else {
-        written = appendCatalogueLine(path, addedEquipmentLine(word, 設備名稱->textValue(), 設備金額->textValue(),
+        written = appendCatalogueLine(path, word, addedEquipmentLine(word, 設備名稱->textValue(), 設備金額->textValue(),
                                                                設備數量->textValue(), 設備備註->textValue()));
     }
 
     if (written != CatalogueWrite::Done) {
         // What was typed stays in the boxes; the tables are read back from the unchanged file.
-        reportWriteFailure(written);
+        inform(s_, catalogueWriteText(written, word, QStringLiteral("設備")));
         if (modifyMode()) 讀取設備檔案.switchOn();
         return;
     }
     for (TextBox* box : {設備名稱, 設備金額, 設備數量, 設備備註})
         box->setTextValue(QString());
     讀取設備檔案.switchOn();
-}
-
-void Equipment::reportWriteFailure(CatalogueWrite status)
-{
-    QString text;
-    switch (status) {
-    case CatalogueWrite::CannotEncode:
-        text = QStringLiteral("這筆設備的文字無法存入檔案，沒有儲存。");
-        break;
-    case CatalogueWrite::Unreadable:
-        text = QStringLiteral("無法讀取 成本_資料 檔案，設備資料沒有變更。");
-        break;
-    case CatalogueWrite::BadRecord:
-        text = QStringLiteral("成本_資料 檔案中有無法照原樣保留的資料，設備資料沒有變更。");
-        break;
-    case CatalogueWrite::MoreThanRead:
-        text = QStringLiteral("成本_資料 檔案中這一類的設備超過 1500 筆，為了不遺失資料，沒有修改。");
-        break;
-    case CatalogueWrite::WriteFailed:
-    case CatalogueWrite::Done:
-        text = QStringLiteral("無法寫入 成本_資料 檔案，設備資料沒有變更。");
-        break;
-    }
-    inform(s_, text);
 }
 
 void Equipment::deleteEntry()
@@ -193,9 +167,7 @@ void Equipment::fillLists()
         }
     }
 
-    const float room = s_.模擬分析->heightTwips() - 增加設備框->top();
-    if (room > 增加設備框->height()) 增加設備框->setHeight(room);
-    增加設備框->setWidth(s_.模擬分析->widthTwips() - 增加設備框->left());
+    openOutToWindow(增加設備框, s_.模擬分析);
 
     s_.清單縱座標 = 960;
     s_.清單橫座標 = 600;
@@ -216,12 +188,7 @@ void Equipment::fillLists()
             place();
         }
     }
-    // Lists that reach below the frame would be cut off: the frame and the work area take them in.
-    if (s_.清單縱座標 > 增加設備框->height()) {
-        增加設備框->setHeight(s_.清單縱座標);
-        const float bottom = 增加設備框->top() + 增加設備框->height() + 240;
-        if (bottom > s_.限制範圍->height()) s_.限制範圍->setHeight(bottom);
-    }
+    growToHoldLists(增加設備框, s_.清單縱座標, s_.限制範圍);
 
     設備類->move(s_.清單橫座標 + 4335 + 120, 800);
     Shell::call(s_.外框排列);
@@ -250,11 +217,10 @@ void Equipment::addRowFromEntry(int k, int entry)
 {
     int& count = s_.設備明細筆數[k];
     if (!TextTable::validRow(count)) {
-        inform(s_, QStringLiteral("每一類設備最多 1501 筆，這一類已經滿了。"));
+        inform(s_, QStringLiteral("每一類設備最多 %1 筆，這一類已經滿了。").arg(kCostTableRowLimit));
         return;
     }
     設備說明(k)->show();
-    s_.選定序號 = entry;
     const TextTable& catalogue = 設備目錄[k];
     const QStringList values{catalogue.at(entry, ec::kName), catalogue.at(entry, ec::kPrice),
                              catalogue.at(entry, ec::kQuantity), catalogue.at(entry, ec::kStoredTotal),
@@ -267,7 +233,6 @@ void Equipment::chooseEntryToModify(int k, int entry)
 {
     增加文字->setCaption(wordOf(k));
     增加文字->setTag(QString::number(設備目錄筆數[k]));
-    s_.選定序號 = entry;
     chosenEntry_ = entry;
     const TextTable& catalogue = 設備目錄[k];
     設備名稱->setTextValue(catalogue.at(entry, ec::kName));

@@ -1,10 +1,12 @@
 // The equipment cost tables: row removal, the remark editor, include boxes and numeric cells,
 // the row layout and the totals.
 
+#include "CatalogueSteps.h"
 #include "Equipment.h"
 #include "EquipmentTotals.h"
 #include "Numbers.h"
 #include "Shell.h"
+#include "TargetCodes.h"
 
 #include <array>
 
@@ -27,7 +29,10 @@ void Equipment::removeRow(int k, int i)
         return;
     修改設備->hide();
     // A keypad left open on this table would write into a row that moves or disappears.
-    if (s_.數字框 && s_.數字框->visible() && (s_.輸入目標 == k || s_.輸入目標 == 10 + k)) s_.數字框->hide();
+    if (s_.數字框 && s_.數字框->visible()
+        && (s_.輸入目標 == targetCodeOf(CellColumn::EquipmentQuantity, k)
+            || s_.輸入目標 == targetCodeOf(CellColumn::EquipmentAmount, k)))
+        s_.數字框->hide();
     if (count == 1) {
         設備說明(k)->hide();
         總結說明(k)->setCaption(resetText(k));
@@ -43,12 +48,7 @@ void Equipment::openRemarkEditor(int k, int i)
         return;
     s_.編輯列 = i;
     remarkRow_ = i;
-    修改設備->show();
-    修改設備->bringToFront();
-    修改設備->setTag(QString::number(k));
-    修改設備->setTextValue(cell->caption());
-    修改設備->place(cell->left() + 15, cell->top() + 15, cell->width() - 30, 195);
-    修改設備->setFocus();
+    openCellEditor(修改設備, cell, QString::number(k), cell->left() + 15, cell->top() + 15);
 }
 
 void Equipment::remarkChanged()
@@ -80,7 +80,7 @@ void Equipment::numericCellClicked(int k, int i, bool price)
         return;
     cell->setCaption(QString());
     s_.編輯列 = i;
-    s_.輸入目標 = price ? 10 + k : k;
+    s_.輸入目標 = targetCodeOf(price ? CellColumn::EquipmentAmount : CellColumn::EquipmentQuantity, k);
     if (!price && k == 1 && s_.數字框) s_.數字框->show();
     Shell::call(s_.數字框位置);
 }
@@ -115,7 +115,6 @@ void Equipment::表格排列()
             y += 210;
         }
     }
-    s_.表格縱座標 = y;
     PictureBox* bar = 共計框(0);
     bar->setTop(y + 120);
     設備類->setHeight(bar->top() + bar->height() + 120);

@@ -1,6 +1,7 @@
 #include "Materials.h"
 
 #include "CatalogueFile.h"
+#include "CatalogueSteps.h"
 #include "MaterialsLines.h"
 #include "MaterialsTotals.h"
 #include "Pictures.h"
@@ -36,8 +37,6 @@ constexpr Column kGoodsColumns[7] = {
 constexpr const char* kMaterialsDesignCaptions[5] = {"名稱", "0", "0", "共計", "備註"};
 constexpr const char* kGoodsDesignCaptions[7] = {"名稱", "金額", "0", "0", "0", "0", "備註"};
 
-void cellFont(Control* c) { c->setFontFace(QStringLiteral("新細明體"), 9.75); }
-
 // The cells are one line high: the text stands in the middle, so the glyphs are not cut off.
 constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
@@ -48,6 +47,14 @@ Materials::Materials(Shell& shell)
       增加商品窗(new PictureBox(增加材料框)), 材料目錄(materials_catalogue::kColumns), 商品目錄(goods_catalogue::kColumns),
       材料明細(materials_rows::kColumns), 商品明細(goods_rows::kColumns), s_(shell)
 {
+    // The equipment frame, built first, created the arrays the materials fill beside its own.
+    Shell::required(s_.開頭說明, "開頭說明 (equipment)");
+    Shell::required(s_.總結說明, "總結說明 (equipment)");
+    Shell::required(s_.共計框, "共計框 (equipment)");
+    Shell::required(s_.結束寬, "結束寬 (equipment)");
+    Shell::required(s_.清單說明, "清單說明 (equipment)");
+    Shell::required(s_.移除暫存, "移除暫存 (equipment)");
+    Shell::required(s_.設備類, "設備類 (equipment)");
     buildFrame();
     buildCatalogueArea();
     buildLists();
@@ -169,12 +176,10 @@ void Materials::buildLists()
         list->hide();
         *l.list = list;
 
-        if (s_.清單說明) {
-            Image* caption = s_.清單說明->load(l.caption, 增加材料框);
-            caption->setPicture(s_.圖庫->get(QStringLiteral("清單圖暗(%1)").arg(l.caption)));
-            caption->move(0, l.top);
-            caption->hide();
-        }
+        Image* caption = s_.清單說明->load(l.caption, 增加材料框);
+        caption->setPicture(s_.圖庫->get(QStringLiteral("清單圖暗(%1)").arg(l.caption)));
+        caption->move(0, l.top);
+        caption->hide();
     }
     商品清單->setTag(QStringLiteral("510"));
 
@@ -187,30 +192,28 @@ void Materials::buildLists()
 
 void Materials::buildTables()
 {
-    if (s_.開頭說明) {
-        const auto header = [this](int i, const Column& c, const QColor& back, const QColor& ink) {
-            Label* h = s_.開頭說明->load(i, 材料類);
-            h->place(c.left, 510, c.width, 225);
-            h->setBackColor(back);
-            h->setForeColor(ink);
-            h->setBorder(true);
-            h->setAlignment(kCellAlignment);
-            cellFont(h);
-            h->setCaption(QString::fromUtf8(c.header));
-            h->hide();
-        };
-        for (int c = 0; c < 5; ++c)
-            header(10 + c, kMaterialsColumns[c], kMaterialsHeader, Qt::black);
-        for (int c = 0; c < 7; ++c)
-            header(20 + c, kGoodsColumns[c], kGoodsHeader, Qt::white);
-    }
+    const auto header = [this](int i, const Column& c, const QColor& back, const QColor& ink) {
+        Label* h = s_.開頭說明->load(i, 材料類);
+        h->place(c.left, 510, c.width, 225);
+        h->setBackColor(back);
+        h->setForeColor(ink);
+        h->setBorder(true);
+        h->setAlignment(kCellAlignment);
+        setCellFont(h);
+        h->setCaption(QString::fromUtf8(c.header));
+        h->hide();
+    };
+    for (int c = 0; c < 5; ++c)
+        header(10 + c, kMaterialsColumns[c], kMaterialsHeader, Qt::black);
+    for (int c = 0; c < 7; ++c)
+        header(20 + c, kGoodsColumns[c], kGoodsHeader, Qt::white);
     buildRowTemplates();
 
     修改材料 = new TextBox(材料類);
     修改材料->place(0, 0, 525, 195);
     修改材料->setBackColor(kEditorPink);
     修改材料->setBorder(false);
-    cellFont(修改材料);
+    setCellFont(修改材料);
     // The note goes into the record file: nothing that breaks its lines may arrive, by any path.
     修改材料->setCharFilter(isDataTextChar);
     修改材料->hide();
@@ -227,7 +230,7 @@ void Materials::buildRowTemplates()
             t->setBackColor(back);
             t->setBorder(true);
             t->setAlignment(kCellAlignment);
-            cellFont(t);
+            setCellFont(t);
             t->setCaption(QString::fromUtf8(captions[c]));
         }
         return arrays;
@@ -264,19 +267,15 @@ void Materials::buildRowTemplates()
 
 void Materials::buildTotalsBar()
 {
-    if (!s_.共計框 || !s_.總結說明)
-        return;
     PictureBox* bar = s_.共計框->load(1, 材料類);
     bar->place(120, 480, 5705, 495);
     bar->setPicture(QPixmap(pictures::kMaterialsTotalsBar));
     bar->show();
 
-    if (s_.結束寬) {
-        Image* end = s_.結束寬->load(1, bar);
-        end->setPicture(QPixmap(pictures::kMaterialsTotalsEnd));
-        end->move(5640, 0);
-        end->show();
-    }
+    Image* end = s_.結束寬->load(1, bar);
+    end->setPicture(QPixmap(pictures::kMaterialsTotalsEnd));
+    end->move(5640, 0);
+    end->show();
 
     const struct {
         float left, top;
@@ -318,14 +317,14 @@ void Materials::connectHandlers()
     材料清單->onClick = [this] { listClicked(0); };
     商品清單->onClick = [this] { listClicked(1); };
     const auto light = [this](int caption) {
-        if (Image* c = s_.清單說明 ? s_.清單說明->at(caption) : nullptr)
+        if (Image* c = s_.清單說明->at(caption))
             c->setPicture(s_.圖庫->get(QStringLiteral("清單圖亮(%1)").arg(caption)));
     };
     材料清單->onMouseMove = [light](const MouseArgs&) { light(10); };
     商品清單->onMouseMove = [light](const MouseArgs&) { light(11); };
     增加材料框->onMouseMove = [this](const MouseArgs&) {
         for (int caption : {10, 11})
-            if (Image* c = s_.清單說明 ? s_.清單說明->at(caption) : nullptr)
+            if (Image* c = s_.清單說明->at(caption))
                 c->setPicture(s_.圖庫->get(QStringLiteral("清單圖暗(%1)").arg(caption)));
     };
 
@@ -336,11 +335,11 @@ void Materials::connectHandlers()
     }
     材料備註.onDblClick = [this](int i) { openNoteEditor(0, i); };
     商品備註.onDblClick = [this](int i) { openNoteEditor(1, i); };
-    材料金額.onClick = [this](int i) { numericCellClicked(材料金額, i, 20); };
-    材料數量.onClick = [this](int i) { numericCellClicked(材料數量, i, 21); };
-    商品金額.onClick = [this](int i) { numericCellClicked(商品金額, i, 22); };
-    商品數量.onClick = [this](int i) { numericCellClicked(商品數量, i, 23); };
-    商品售價.onClick = [this](int i) { numericCellClicked(商品售價, i, 24); };
+    材料金額.onClick = [this](int i) { numericCellClicked(材料金額, i, CellColumn::MaterialAmount); };
+    材料數量.onClick = [this](int i) { numericCellClicked(材料數量, i, CellColumn::MaterialQuantity); };
+    商品金額.onClick = [this](int i) { numericCellClicked(商品金額, i, CellColumn::GoodsAmount); };
+    商品數量.onClick = [this](int i) { numericCellClicked(商品數量, i, CellColumn::GoodsQuantity); };
+    商品售價.onClick = [this](int i) { numericCellClicked(商品售價, i, CellColumn::GoodsPrice); };
     材料類->onClick = [this] { 修改材料->hide(); };
     修改材料->onChange = [this] { noteChanged(); };
     修改材料->onKeyPress = [this](int& key) { noteKey(key); };

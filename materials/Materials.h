@@ -4,6 +4,7 @@
 #include "ControlArray.h"
 #include "Controls.h"
 #include "CostRows.h"
+#include "TargetCodes.h"
 #include "TextTable.h"
 #include "Timer.h"
 
@@ -96,7 +97,7 @@ private:
     void openNoteEditor(int table, int i);
     void noteChanged();
     void noteKey(int& key);
-    void numericCellClicked(ControlArray<Label>& cells, int i, int code);
+    void numericCellClicked(ControlArray<Label>& cells, int i, CellColumn column);
     void totals();
 
     // The catalogue area.
@@ -109,7 +110,6 @@ private:
     void saveChanged();
     void deleteEntry();
     bool modifyMode() const;
-    void reportWriteFailure(CatalogueWrite status, int table);
     void readCatalogue();
     void fillLists();
     void fillList(int table);

@@ -3,6 +3,7 @@
 
 #include "CatalogueFile.h"
 #include "CatalogueList.h"
+#include "CatalogueSteps.h"
 #include "Categories.h"
 #include "Materials.h"
 #include "MaterialsLines.h"
@@ -19,10 +20,7 @@ namespace gc = goods_catalogue;
 
 namespace {
 
-void inform(Shell& s, const QString& text)
-{
-    if (s.services.messages) s.services.messages->inform(s.模擬分析, QStringLiteral("開店成本分析"), text);
-}
+void inform(Shell& s, const QString& text) { informUser(s.services, s.模擬分析, text); }
 
 QString wordOf(int table) { return table == 0 ? rawMaterialsWord() : goodsWord(); }
 
@@ -69,7 +67,7 @@ void Materials::closeCatalogueArea()
     記錄選項鈕(0)->setValue(false);
     記錄選項鈕(1)->setValue(false);
     for (int caption : {10, 11})
-        if (Image* c = s_.清單說明 ? s_.清單說明->at(caption) : nullptr) c->hide();
+        if (Image* c = s_.清單說明->at(caption)) c->hide();
     增加材料窗->hide();
     增加商品窗->hide();
     材料類->move(0, 0);
@@ -125,7 +123,6 @@ void Materials::chooseEntryToModify(int table, int entry)
 {
     修改用字->setCaption(wordOf(table));
     修改用字->setTag(QString::number(table == 0 ? 材料目錄筆數 : 商品目錄筆數));
-    s_.選定序號 = entry;
     modifyTable_ = table;
     modifyRow_ = entry;
     if (table == 0) {
@@ -167,20 +164,14 @@ void Materials::saveNew(int table)
         Shell::call(s_.增加種類);
     }
     const QString path = catalogueFile();
-    // The catalogue holds 1500 entries of a kind; one more would never be read back.
-    if (const std::optional<int> held = countRecordsWithKey(path, kCatalogueFields, 0, word);
-        held && *held >= kCatalogueEntryLimit) {
-        inform(s_, QStringLiteral("成本_資料 檔案中的%1已達 %2 筆，不能再增加。").arg(word).arg(kCatalogueEntryLimit));
-        return;
-    }
     const std::optional<QByteArray> line =
         table == 0 ? materialLine(製造名稱->textValue(), 製造金額->textValue(), 製造數量->textValue(), 製造備註->textValue())
                    : goodsLine(出售名稱->textValue(), 進貨價->textValue(), 出售數量->textValue(), 出售價->textValue(),
                                出售備註->textValue());
-    const CatalogueWrite written = appendCatalogueLine(path, line);
+    const CatalogueWrite written = appendCatalogueLine(path, word, line);
     if (written != CatalogueWrite::Done) {
         // What was typed stays in the boxes.
-        reportWriteFailure(written, table);
+        inform(s_, catalogueWriteText(written, word, QString()));
         return;
     }
     emptyBoxes();
@@ -218,7 +209,7 @@ void Materials::saveChanged()
         catalogueFile(), QDir(s_.folder).filePath(catalogueTempFileName()), wordOf(table), entries, lines);
     if (written != CatalogueWrite::Done) {
         // What was typed stays in the boxes; the catalogue is read back from the unchanged file.
-        reportWriteFailure(written, table);
+        inform(s_, catalogueWriteText(written, wordOf(table), QString()));
         讀取材料檔案.switchOn();
         return;
     }
@@ -251,32 +242,6 @@ void Materials::emptyBoxes()
         box->setTextValue(QString());
 }
 
-void Materials::reportWriteFailure(CatalogueWrite status, int table)
-{
-    QString text;
-    switch (status) {
-    case CatalogueWrite::CannotEncode:
-        text = QStringLiteral("這筆資料的文字無法存入檔案，沒有儲存。");
-        break;
-    case CatalogueWrite::Unreadable:
-        text = QStringLiteral("無法讀取 成本_資料 檔案，資料沒有變更。");
-        break;
-    case CatalogueWrite::BadRecord:
-        text = QStringLiteral("成本_資料 檔案中有無法照原樣保留的資料，資料沒有變更。");
-        break;
-    case CatalogueWrite::MoreThanRead:
-        text = QStringLiteral("成本_資料 檔案中的%1超過 %2 筆，為了不遺失資料，沒有修改。")
-                   .arg(wordOf(table))
-                   .arg(kCatalogueEntryLimit);
-        break;
-    case CatalogueWrite::WriteFailed:
-    case CatalogueWrite::Done:
-        text = QStringLiteral("無法寫入 成本_資料 檔案，資料沒有變更。");
-        break;
-    }
-    inform(s_, text);
-}
-
 void Materials::readCatalogue()
 {
     const CatalogueRead read = ::readCatalogue(catalogueFile(), {{materialsCatalogueKind(), &材料目錄, &材料目錄筆數},
@@ -291,7 +256,7 @@ void Materials::fillList(int table)
 {
     ListBox* list = table == 0 ? 材料清單 : 商品清單;
     const int count = table == 0 ? 材料目錄筆數 : 商品目錄筆數;
-    Image* caption = s_.清單說明 ? s_.清單說明->at(10 + table) : nullptr;
+    Image* caption = s_.清單說明->at(10 + table);
     if (count == 0) {
         if (list->visible()) {
             list->clearLines();
@@ -322,9 +287,7 @@ void Materials::fillLists()
     fillList(0);
     fillList(1);
 
-    const float room = s_.模擬分析->heightTwips() - 增加材料框->top();
-    if (room > 增加材料框->height()) 增加材料框->setHeight(room);
-    增加材料框->setWidth(s_.模擬分析->widthTwips() - 增加材料框->left());
+    openOutToWindow(增加材料框, s_.模擬分析);
 
     s_.清單縱座標 = 840;
     s_.清單橫座標 = 0;
@@ -335,7 +298,7 @@ void Materials::fillLists()
             continue;
         anyShown = true;
         list->move(720, s_.清單縱座標);
-        if (Image* caption = s_.清單說明 ? s_.清單說明->at(10 + table) : nullptr) {
+        if (Image* caption = s_.清單說明->at(10 + table)) {
             caption->setTop(s_.清單縱座標);
             caption->show();
         }
@@ -343,12 +306,7 @@ void Materials::fillLists()
         if (list->left() + list->width() > s_.清單橫座標)
             s_.清單橫座標 = float(toInt32HalfEven(list->left() + list->width()));
     }
-    // Lists that reach below the frame would be cut off: the frame and the work area take them in.
-    if (s_.清單縱座標 > 增加材料框->height()) {
-        增加材料框->setHeight(s_.清單縱座標);
-        const float bottom = 增加材料框->top() + 增加材料框->height() + 240;
-        if (bottom > s_.限制範圍->height()) s_.限制範圍->setHeight(bottom);
-    }
+    growToHoldLists(增加材料框, s_.清單縱座標, s_.限制範圍);
 
     // With no list left, the panel goes back to the frame's left edge.
     材料類->setLeft(anyShown ? s_.清單橫座標 + 120 : 0);

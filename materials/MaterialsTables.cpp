@@ -1,12 +1,15 @@
 // The materials and goods cost tables: adding and removing rows, include boxes, the note editor,
 // the numeric cells, the row layout and the totals.
 
+#include "CatalogueSteps.h"
 #include "CostTotals.h"
 #include "Materials.h"
 #include "MaterialsLines.h"
 #include "MaterialsTotals.h"
 #include "Numbers.h"
+#include "RowStore.h"
 #include "Shell.h"
+#include "TargetCodes.h"
 
 #include <array>
 #include <vector>
@@ -22,8 +25,11 @@ namespace {
 int firstHeaderOf(int table) { return table == 0 ? 10 : 20; }
 int headerCountOf(int table) { return table == 0 ? 5 : 7; }
 
-// The keypad codes of a table's cells: 20, 21 the materials, 22 to 24 the goods.
-bool isCodeOf(int table, int code) { return table == 0 ? code == 20 || code == 21 : code >= 22 && code <= 24; }
+bool isCodeOf(int table, int code)
+{
+    const TargetCode* target = findTargetCode(code);
+    return target && target->rowTable == table;
+}
 
 void growFrameTo(PictureBox* frame, const PictureBox* panel)
 {
@@ -36,16 +42,13 @@ void Materials::addRow(int table, int entry)
 {
     int& count = table == 0 ? s_.材料明細筆數 : s_.商品明細筆數;
     if (!TextTable::validRow(count)) {
-        if (s_.services.messages)
-            s_.services.messages->inform(s_.模擬分析, QStringLiteral("開店成本分析"),
-                                         QStringLiteral("這個表格最多 1501 筆，已經滿了。"));
+        informUser(s_.services, s_.模擬分析, QStringLiteral("這個表格最多 %1 筆，已經滿了。").arg(kCostTableRowLimit));
         return;
     }
     const int first = firstHeaderOf(table);
-    if (Label* h = s_.開頭說明 ? s_.開頭說明->at(first) : nullptr; h && !h->visible())
+    if (Label* h = s_.開頭說明->at(first); h && !h->visible())
         for (int i = first; i < first + headerCountOf(table); ++i)
             s_.開頭說明->at(i)->show();
-    s_.選定序號 = entry;
 
     QStringList values;
     if (table == 0) {
@@ -67,7 +70,7 @@ void Materials::addRow(int table, int entry)
 void Materials::removeRow(int table, int i)
 {
     int& count = table == 0 ? s_.材料明細筆數 : s_.商品明細筆數;
-    if (i < 0 || i >= count || !s_.移除暫存)
+    if (i < 0 || i >= count)
         return;
     修改材料->hide();
     closeEditorsOn(table);
@@ -75,9 +78,9 @@ void Materials::removeRow(int table, int i)
         const int first = firstHeaderOf(table);
         const std::vector<int> totals = table == 0 ? std::vector<int>{20, 21} : std::vector<int>{22, 23, 26};
         for (int label : totals)
-            if (Label* l = s_.總結說明 ? s_.總結說明->at(label) : nullptr) l->setCaption(materialsTotalsResetText(label));
+            if (Label* l = s_.總結說明->at(label)) l->setCaption(materialsTotalsResetText(label));
         for (int h = first; h < first + headerCountOf(table); ++h)
-            if (Label* l = s_.開頭說明 ? s_.開頭說明->at(h) : nullptr) l->hide();
+            if (Label* l = s_.開頭說明->at(h)) l->hide();
     }
     removeCostRow(rowsOf(table), table == 0 ? 材料明細 : 商品明細, count, i, *s_.移除暫存, s_.暫存筆數);
     s_.排列範圍 = table == 1 ? 2 : 0;
@@ -135,12 +138,7 @@ void Materials::openNoteEditor(int table, int i)
         return;
     s_.編輯列 = i;
     noteRow_ = i;
-    修改材料->show();
-    修改材料->bringToFront();
-    修改材料->setTag(QString::number(table));
-    修改材料->setTextValue(cell->caption());
-    修改材料->place(cell->left() + 15, cell->top() + 15, cell->width() - 30, 修改材料->height());
-    修改材料->setFocus();
+    openCellEditor(修改材料, cell, QString::number(table), cell->left() + 15, cell->top() + 15);
 }
 
 void Materials::noteChanged()
@@ -159,20 +157,20 @@ void Materials::noteChanged()
 
 void Materials::noteKey(int& key) { remarkEditorKey(key, 修改材料, s_.格寬自調2, QStringLiteral("2")); }
 
-void Materials::numericCellClicked(ControlArray<Label>& cells, int i, int code)
+void Materials::numericCellClicked(ControlArray<Label>& cells, int i, CellColumn column)
 {
     Label* cell = cells(i);
     if (!cell)
         return;
     cell->setCaption(QString());
     s_.編輯列 = i;
-    s_.輸入目標 = code;
+    s_.輸入目標 = targetCodeOf(column);
     Shell::call(s_.數字框位置);
 }
 
 void Materials::表格排列二()
 {
-    const auto header = [this](int i) { return s_.開頭說明 ? s_.開頭說明->at(i) : nullptr; };
+    const auto header = [this](int i) { return s_.開頭說明->at(i); };
     const auto shown = [&](int i) {
         const Label* h = header(i);
         return h && h->visible();
@@ -205,9 +203,8 @@ void Materials::表格排列二()
             y += 210;
         }
     }
-    s_.表格縱座標 = y;
 
-    if (PictureBox* bar = s_.共計框 ? s_.共計框->at(1) : nullptr) {
+    if (PictureBox* bar = s_.共計框->at(1)) {
         bar->setTop(y + 120);
         材料類->setHeight(bar->top() + bar->height() + 120);
     }
@@ -222,16 +219,11 @@ void Materials::表格排列二()
 void Materials::totals()
 {
     ControlArray<Label>* labels = s_.總結說明;
-    PictureBox* bar = s_.共計框 ? s_.共計框->at(1) : nullptr;
-    if (!labels || !bar) {
-        Shell::switchOn(s_.總結合計);
-        材料合計.switchOff();
-        return;
-    }
+    PictureBox* bar = s_.共計框->at(1);
     const auto label = [labels](int i) { return labels->at(i); };
     const auto add = [&](int i, const QString& amount) { label(i)->setTag(addedTo(label(i)->tag(), amount)); };
     const auto shown = [this](int i) {
-        const Label* h = s_.開頭說明 ? s_.開頭說明->at(i) : nullptr;
+        const Label* h = s_.開頭說明->at(i);
         return h && h->visible();
     };
 
@@ -287,7 +279,7 @@ void Materials::totals()
     for (int i = 2; i < kMaterialsTotals; ++i)
         if (Label* l = label(kFirstMaterialsTotal + i); l->left() != layout.lefts[i]) l->setLeft(layout.lefts[i]);
     bar->setWidth(layout.barWidth);
-    if (Image* end = s_.結束寬 ? s_.結束寬->at(1) : nullptr) end->setLeft(bar->width() - end->width());
+    if (Image* end = s_.結束寬->at(1)) end->setLeft(bar->width() - end->width());
     if (bar->width() + 360 > 材料類->width()) {
         材料類->setWidth(bar->width() + 360);
         growFrameTo(增加材料框, 材料類);

@@ -69,7 +69,9 @@ TEST_F(Layout, ScrollMaximumRoundsHalvesToEven)
     const struct {
         float overflow;
         int maximum;
-    } cases[] = {{100, 1}, {40, 0}, {160, 2}, {280, 2}};
+    } cases[] = {{100, 1}, {40, 0}, {160, 2}, {280, 2},
+                 // Every category and both materials tables full: beyond what 16 bits hold.
+                 {3780000, 31500}, {4000000, 33334}};
     const float windowHeight = s->模擬分析->heightTwips();
     ASSERT_FLOAT_EQ(windowHeight, 9000);
     for (const auto& c : cases) {

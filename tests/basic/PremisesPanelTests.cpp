@@ -195,7 +195,6 @@ TEST_F(StoredPremises, AShownListMovesUnderThePanelAsItGrows)
 TEST_F(StoredPremises, AClickedLineFillsTheRentTableWithItsEntry)
 {
     chooseLine(1);
-    EXPECT_EQ(shell->選定序號, 2);
     EXPECT_EQ(rentCells(), (QStringList{"店面", "", "", "", "", "自宅", "樓下", "222", "223"}));
 }
 
@@ -207,7 +206,6 @@ TEST_F(StoredPremises, ChoosingAnEntryShowsItsTableInPlaceOfTheQuestions)
     type(premises->門面租金, QStringLiteral("1"));
     type(premises->押金, QStringLiteral("2"));
     chooseLine(3);
-    EXPECT_EQ(shell->選定序號, 0);
     EXPECT_EQ(rentCells(), (QStringList{"攤位", "9000", "300", "18000", "", "東區", "角間", "111", "112"}));
     EXPECT_TRUE(shell->房租表格->visible());
     EXPECT_FLOAT_EQ(shell->房租表格->left(), -10);

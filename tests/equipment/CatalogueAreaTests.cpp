@@ -46,7 +46,6 @@ TEST_F(Catalogue, ModifyRewritesItsCategoryAndKeepsEveryOtherLine)
     EXPECT_FALSE(e->增加設備窗->visible());
     // The lighting list: header, 檯燈, 招牌燈, 吸頂燈.
     pick(6, 2);
-    EXPECT_EQ(s->選定序號, 1);
     EXPECT_EQ(e->增加文字->caption(), QStringLiteral("照明設備"));
     EXPECT_EQ(e->增加文字->tag(), QStringLiteral("3"));
     EXPECT_EQ(e->設備名稱->textValue(), QStringLiteral("招牌燈"));
@@ -75,7 +74,6 @@ TEST_F(Catalogue, TheChosenEntryIsSavedWhateverAnotherListLeftInTheSharedIndex)
     openArea();
     e->設備按鈕(10)->setValue(true);
     pick(6, 2); // 招牌燈, catalogue row 1
-    s->選定序號 = 0; // as a click in a materials, goods or premises list leaves it
     e->設備金額->setTextValue(QStringLiteral("2600"));
     e->儲存設備->press();
     EXPECT_EQ(catalogueBytes(),
@@ -222,6 +220,29 @@ TEST_F(Catalogue, ModifyIsRefusedWhenTheFileHoldsMoreEntriesThanTheTable)
     EXPECT_EQ(catalogueBytes(), before);
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("1500")));
+}
+
+// A 1501st entry would be written but never read back into the list: it is refused, as the
+// materials area refuses one, and the other categories still take theirs.
+TEST_F(Catalogue, AFullCategoryTakesNoFurtherEntry)
+{
+    QStringList full;
+    for (int i = 0; i < kCatalogueEntryLimit; ++i)
+        full << line("文具用品", QStringLiteral("筆%1").arg(i), "10", "1", "10");
+    writeCatalogue(full);
+    const QByteArray before = catalogueBytes();
+    openArea();
+    ASSERT_EQ(e->設備目錄筆數[5], kCatalogueEntryLimit);
+
+    addEntry(5, QStringLiteral("橡皮擦"), "5", "1");
+    EXPECT_EQ(catalogueBytes(), before);
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_EQ(messages.texts[0], QStringLiteral("成本_資料 檔案中的文具用品已達 1500 筆，不能再增加。"));
+    EXPECT_EQ(e->設備名稱->textValue(), QStringLiteral("橡皮擦")); // kept for another category
+
+    addEntry(2, QStringLiteral("電鍋"), "1200", "2");
+    EXPECT_EQ(catalogueBytes(), before + cp950Lines({line("電器用品", "電鍋", "1200", "2", "2400")}));
+    EXPECT_EQ(messages.texts.size(), 1);
 }
 
 TEST_F(Catalogue, ClosingPutsTheTablesBackAtTheTopLeft)

@@ -45,7 +45,6 @@ TEST_F(Rows, PickedEntryBecomesATickedRowWithTheEntrysValues)
     EXPECT_FALSE(e->設備說明(0)->visible());
 
     pick(0, 3);
-    EXPECT_EQ(s->選定序號, 0);
     EXPECT_EQ(count(0), 1);
     EXPECT_TRUE(e->設備說明(0)->visible());
     EXPECT_EQ(stored(0, 0), (QStringList{"電鑽", "1200", "2", "2400", "二手", "1"}));

@@ -108,7 +108,6 @@ TEST_F(Lists, PickingAnEntryAddsARowEveryTimeAndTheHeaderLineAddsNothing)
     EXPECT_EQ(row(1, 0)[0], u("汽水"));
     EXPECT_EQ(row(1, 1)[0], u("豆漿"));
     EXPECT_EQ(row(1, 2)[0], u("汽水"));
-    EXPECT_EQ(s->選定序號, 0);
 }
 
 TEST_F(Lists, TheCaptionOfTheListUnderThePointerLightsUp)

@@ -13,11 +13,11 @@
 #include <vector>
 
 // The catalogue file 成本_資料 as the catalogue tables see it: lines of 13 fields whose first field
-// is the kind's word. No widgets here; the equipment and the materials catalogues both read and
-// write through these.
+// is the kind's word. No widgets here; the equipment, the materials and goods and the premises site
+// list all read and write through these.
 
-inline constexpr int kCatalogueEntryLimit = 1500; // rows 0..1499, the header row at most at 1500
-
+// Entries of one kind that a table takes in: rows 0..1499, the header row at most at 1500.
+inline constexpr int kCatalogueEntryLimit = 1500;
 
 // One kind of catalogue line and how it fills its table.
 struct CatalogueKind {
@@ -27,6 +27,9 @@ struct CatalogueKind {
     int sumColumn = -1;                        // the running sum, or -1 for none
     // What one entry adds to the running sum, read from its freshly filled row.
     std::function<double(const TextTable& table, int row)> sumOf;
+    // Fills row `row` from the line's 13 fields where a plain field copy will not do; when set,
+    // `fields` is not used.
+    std::function<void(TextTable& table, int row, const QStringList& fields)> fill;
 };
 
 struct CatalogueTarget {
@@ -47,6 +50,9 @@ struct CatalogueRead {
 // wrapped. A line of no target's word is passed over whole.
 CatalogueRead readCatalogue(const QString& path, const std::vector<CatalogueTarget>& targets);
 
+// The same read over the bytes of a catalogue already read.
+CatalogueRead readCatalogueBytes(const QByteArray& bytes, const std::vector<CatalogueTarget>& targets);
+
 enum class CatalogueWrite {
     Done,
     CannotEncode, // a line could not be written faithfully; nothing was written
@@ -54,10 +60,16 @@ enum class CatalogueWrite {
     Unreadable,   // the file could not be read for the rewrite; nothing was written
     BadRecord,    // a line of another kind could not be copied; nothing was written
     MoreThanRead, // the file holds more lines of the kind than the table took in; nothing was written
+    Full,         // the file already holds kCatalogueEntryLimit lines of the kind; nothing was written
 };
 
-// Appends one line (nullopt: it could not be built).
-CatalogueWrite appendCatalogueLine(const QString& path, const std::optional<QByteArray>& line);
+// Appends one line of the kind `word` (nullopt: it could not be built). A file that already holds
+// kCatalogueEntryLimit lines of the kind takes no more: one more would never be read back.
+CatalogueWrite appendCatalogueLine(const QString& path, const QString& word, const std::optional<QByteArray>& line);
+
+// What the user is told when a write of a `word` entry did not happen. `noun` says whose data
+// stayed unchanged ("設備" for the equipment, empty for the materials and goods).
+QString catalogueWriteText(CatalogueWrite status, const QString& word, const QString& noun);
 
 // Rewrites the lines of one kind: every other line stays as it is, byte for byte, and the new
 // lines follow at the end; the file is replaced in one step through the temporary file.

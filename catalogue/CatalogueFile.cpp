@@ -8,12 +8,10 @@
 
 CatalogueRead readCatalogue(const QString& path, const std::vector<CatalogueTarget>& targets)
 {
-    CatalogueRead result;
-    result.surplus.assign(targets.size(), 0);
-    std::vector<double> carried(targets.size(), 0.0);
     for (const CatalogueTarget& t : targets)
         *t.count = 0;
-
+    CatalogueRead result;
+    result.surplus.assign(targets.size(), 0);
     if (!fileExists(path)) {
         result.missing = true;
         return result;
@@ -23,8 +21,18 @@ CatalogueRead readCatalogue(const QString& path, const std::vector<CatalogueTarg
         result.unreadable = true;
         return result;
     }
+    return readCatalogueBytes(*bytes, targets);
+}
 
-    FieldReader reader(*bytes);
+CatalogueRead readCatalogueBytes(const QByteArray& bytes, const std::vector<CatalogueTarget>& targets)
+{
+    CatalogueRead result;
+    result.surplus.assign(targets.size(), 0);
+    std::vector<double> carried(targets.size(), 0.0);
+    for (const CatalogueTarget& t : targets)
+        *t.count = 0;
+
+    FieldReader reader(bytes);
     while (std::optional<Record> record = reader.nextRecord(kCatalogueFields)) {
         if (!record->complete) {
             result.cutShort = true;
@@ -39,8 +47,11 @@ CatalogueRead readCatalogue(const QString& path, const std::vector<CatalogueTarg
                 ++result.surplus[i];
                 break;
             }
-            for (const auto& [column, field] : t.kind.fields)
-                t.table->set(n, column, record->fields.value(field - 1));
+            if (t.kind.fill)
+                t.kind.fill(*t.table, n, record->fields);
+            else
+                for (const auto& [column, field] : t.kind.fields)
+                    t.table->set(n, column, record->fields.value(field - 1));
             if (t.kind.sumColumn >= 0 && t.kind.sumOf) {
                 const QString shown = plainText(carried[i] + t.kind.sumOf(*t.table, n));
                 t.table->set(n, t.kind.sumColumn, shown);
@@ -57,11 +68,34 @@ CatalogueRead readCatalogue(const QString& path, const std::vector<CatalogueTarg
     return result;
 }
 
-CatalogueWrite appendCatalogueLine(const QString& path, const std::optional<QByteArray>& line)
+CatalogueWrite appendCatalogueLine(const QString& path, const QString& word, const std::optional<QByteArray>& line)
 {
+    if (const std::optional<int> held = countRecordsWithKey(path, kCatalogueFields, 0, word);
+        held && *held >= kCatalogueEntryLimit)
+        return CatalogueWrite::Full;
     if (!line)
         return CatalogueWrite::CannotEncode;
     return appendBytes(path, *line) ? CatalogueWrite::Done : CatalogueWrite::WriteFailed;
+}
+
+QString catalogueWriteText(CatalogueWrite status, const QString& word, const QString& noun)
+{
+    switch (status) {
+    case CatalogueWrite::CannotEncode:
+        return QStringLiteral("這筆%1的文字無法存入檔案，沒有儲存。").arg(noun.isEmpty() ? QStringLiteral("資料") : noun);
+    case CatalogueWrite::Unreadable:
+        return QStringLiteral("無法讀取 成本_資料 檔案，%1資料沒有變更。").arg(noun);
+    case CatalogueWrite::BadRecord:
+        return QStringLiteral("成本_資料 檔案中有無法照原樣保留的資料，%1資料沒有變更。").arg(noun);
+    case CatalogueWrite::MoreThanRead:
+        return QStringLiteral("成本_資料 檔案中的%1超過 %2 筆，為了不遺失資料，沒有修改。").arg(word).arg(kCatalogueEntryLimit);
+    case CatalogueWrite::Full:
+        return QStringLiteral("成本_資料 檔案中的%1已達 %2 筆，不能再增加。").arg(word).arg(kCatalogueEntryLimit);
+    case CatalogueWrite::WriteFailed:
+    case CatalogueWrite::Done:
+        break;
+    }
+    return QStringLiteral("無法寫入 成本_資料 檔案，%1資料沒有變更。").arg(noun);
 }
 
 CatalogueWrite rewriteCatalogueKind(const QString& path, const QString& tempPath, const QString& word,

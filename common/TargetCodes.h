@@ -3,7 +3,8 @@
 #include <vector>
 
 // Which column of which table a keypad target code edits, and what its confirm does after the
-// cell has become a plain number. No widgets: the keypad maps a column to its label array.
+// cell has become a plain number. No widgets: the keypad maps a column to its label array, and
+// the tables whose cells open the keypad give it the code of the cell's column.
 enum class CellColumn {
     EquipmentQuantity,  // P數量 of equipment category k
     EquipmentAmount,    // P金額 of equipment category k
@@ -39,6 +40,10 @@ struct TargetCode {
     TotalsTimer timer;  // switched on by the confirm
     int rowTable;       // 0 materials, 1 goods for codes 20 to 24, else -1
 };
+
+// The code that a cell of `column` sets in 輸入目標: `index` is the category k of an equipment
+// column and the element of a basic one; the materials and goods columns have one code each.
+int targetCodeOf(CellColumn column, int index = 0);
 
 // The forty codes, in ascending order.
 const std::vector<TargetCode>& 目標代碼表();

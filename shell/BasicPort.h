@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ControlArray.h"
+#include "Controls.h"
+
+#include <functional>
+
+// Filled by basic: the basic frame, its table cells as the keypad, the records and printing read
+// them, and the category registry every catalogue area writes to.
+struct BasicPort {
+    PictureBox* 基本開銷 = nullptr;
+    ControlArray<Label>* 基本共計 = nullptr;  // (0) Tag is the monthly total, read by the summary
+    std::function<void()> 基本表格排列;
+    std::function<void()> 增加種類;  // registers the word in 新增種類名
+    TextBox* 新增種類名 = nullptr;
+
+    ControlArray<Label>* 基本租金 = nullptr;
+    ControlArray<Label>* 使用電費 = nullptr;
+    ControlArray<Label>* 使用水費 = nullptr;
+    ControlArray<Label>* 員工費用 = nullptr;
+    ControlArray<Label>* 包吃費 = nullptr;
+    ControlArray<Label>* 包住費 = nullptr;
+    ControlArray<Label>* 住宿開銷 = nullptr;
+    ControlArray<Label>* 說明項目C = nullptr;
+    ControlArray<CheckBox>* 基本勾選 = nullptr;
+    PictureBox* 門面窗 = nullptr;
+    PictureBox* 電費窗 = nullptr;
+    PictureBox* 員工窗 = nullptr;
+    PictureBox* 房租表格 = nullptr;
+    PictureBox* 水電表格 = nullptr;
+    PictureBox* 員工表格 = nullptr;
+    TextBox* 修改基本 = nullptr;
+    // What the record load resets and printing reads of the panels' inputs.
+    ControlArray<Label>* 說明項目A = nullptr;
+    PictureBox* 門面地址 = nullptr;
+    ControlArray<OptionButton>* 收租方式 = nullptr;
+    TextBox* 門面租金 = nullptr;
+    TextBox* 押金 = nullptr;
+    TextBox* 轉讓費 = nullptr;
+    CommandButton* 水電設定 = nullptr;
+    CommandButton* 招聘人員 = nullptr;
+};

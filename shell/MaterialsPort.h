@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ControlArray.h"
+#include "Controls.h"
+#include "TextTable.h"
+
+#include <functional>
+
+// Filled by materials: its frames and the row cells of the materials table and of the goods
+// table, element i = row i; the keypad edits 材料金額, 材料數量, 商品金額, 商品數量 and 商品售價.
+struct MaterialsPort {
+    PictureBox* 增加材料框 = nullptr;
+    PictureBox* 材料類 = nullptr;      // the tables panel
+    PictureBox* 增加材料窗 = nullptr;  // add window for a material
+    PictureBox* 增加商品窗 = nullptr;  // add window for goods
+    std::function<void()> 表格排列二;
+    // Which tables the next layout of the rows places: 2 the goods table alone, else both.
+    int 排列範圍 = 0;
+
+    ControlArray<Label>* 材料金額 = nullptr;
+    ControlArray<Label>* 材料數量 = nullptr;
+    ControlArray<Label>* 材料共計 = nullptr;
+    ControlArray<Label>* 商品金額 = nullptr;
+    ControlArray<Label>* 商品數量 = nullptr;
+    ControlArray<Label>* 商品共計 = nullptr;
+    ControlArray<Label>* 商品售價 = nullptr;
+    ControlArray<Label>* 商品利潤 = nullptr;
+    // After the keypad confirmed a cell of row `row` of the materials table (table 0) or of the
+    // goods table (table 1): the row table (材料明細, 商品明細) takes the row's amount, quantity
+    // and selling price captions with the total and profit worked out from them, as 材料合計
+    // will show them once it has run.
+    std::function<void(int table, int row)> 材料列回寫;
+    // What the remark width fitting reads and writes of the two tables.
+    ControlArray<Label>* 材料備註 = nullptr;
+    ControlArray<CheckBox>* 材料勾選 = nullptr;
+    ControlArray<Label>* 材料移除 = nullptr;
+    ControlArray<Label>* 商品備註 = nullptr;
+    ControlArray<CheckBox>* 商品勾選 = nullptr;
+    ControlArray<Label>* 商品移除 = nullptr;
+    int 材料明細筆數 = 0;
+    int 商品明細筆數 = 0;
+    // What the records and printing read besides: the name cells, the row tables (材料明細: 名稱,
+    // 金額, 數量, 共計, 備註, include "1"/"0"; 商品明細: 名稱, 金額, 數量, 共計, 售價, 利潤, 備註,
+    // include) whose rows 0 .. count-1 belong to the row controls of the same index, and the note
+    // editor.
+    ControlArray<Label>* 材料名稱 = nullptr;
+    ControlArray<Label>* 商品名稱 = nullptr;
+    TextTable* 材料明細 = nullptr;
+    TextTable* 商品明細 = nullptr;
+    TextBox* 修改材料 = nullptr;
+    // Creates (or reuses) element `row` of the row arrays of the materials table (table 0) or of
+    // the goods table (table 1) and shows them; the remove mark gets its caption "╳".
+    std::function<void(int table, int row)> 材料列建立;
+};

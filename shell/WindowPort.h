@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Controls.h"
+#include "PictureStore.h"
+#include "Services.h"
+
+#include <QString>
+
+// Filled by app: the main window, its work area and what every subsystem draws on or asks of it.
+struct WindowPort {
+    QString folder;  // the program's folder, where the data files live
+    Services services;
+
+    Form* 模擬分析 = nullptr;
+    PictureBox* 限制範圍 = nullptr;
+    ScrollBar* 上下調整 = nullptr;
+    Image* 離開 = nullptr;
+    PictureStore* 圖庫 = nullptr;
+    PictureBox* 總計框 = nullptr;  // the summary bar
+};

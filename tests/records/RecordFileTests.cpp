@@ -1,0 +1,288 @@
+#include "RecordBlock.h"
+#include "RecordFile.h"
+
+#include "Cp950Lines.h"
+#include "Fixtures.h"
+#include "TextFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Twelve quoted texts from a readable line of comma-separated values: "A,回收期限,0,年,月" gives
+// the name, the marker and the values, the rest empty.
+QString quoted(const QString& csv)
+{
+    QStringList fields = csv.split(u',');
+    while (fields.size() < kRecordFields)
+        fields.append(QString());
+    QStringList out;
+    for (const QString& f : fields)
+        out.append(u'"' + f + u'"');
+    return out.join(u',');
+}
+
+QByteArray lines(const QStringList& csvLines)
+{
+    QStringList out;
+    for (const QString& l : csvLines)
+        out.append(quoted(l));
+    return cp950Lines(out);
+}
+
+CostRowTexts row(const QStringList& cells, bool included) { return {cells, included}; }
+
+// Something in every kind of line: premises, all the other basic rows, equipment of three
+// categories (one unticked), materials, goods and the payback period.
+AnalysisTexts fullAnalysis()
+{
+    AnalysisTexts t;
+    t.基本租金 = {QStringLiteral("店面"), QStringLiteral("15000"), QStringLiteral("500"), QStringLiteral("30000"),
+              QStringLiteral("50000"), QStringLiteral("台北市中山路100號"), QStringLiteral("近捷運")};
+    t.使用電費 = {QString(), QStringLiteral("3000"), QStringLiteral("100"), QStringLiteral("冷氣")};
+    t.使用水費 = {QString(), QStringLiteral("300"), QStringLiteral("10"), QString()};
+    t.員工費用 = {QString(), QStringLiteral("25000"), QStringLiteral("2"), QStringLiteral("50000"), QStringLiteral("80"),
+              QString(), QStringLiteral("54800"), QStringLiteral("1826"), QStringLiteral("兼職")};
+    t.包吃費 = {QString(), QStringLiteral("4800"), QStringLiteral("160"), QString()};
+    t.包住費 = {QString(), QStringLiteral("6000"), QStringLiteral("200"), QStringLiteral("雅房")};
+    t.住宿開銷 = {QString(), QString(), QString(), QStringLiteral("水電另計")};
+    t.基本勾選 = {true, false, true, true, true, true, false, true, false};
+    t.設備[0] = {row({"電鑽", "1500", "1", "1500", "二手"}, true), row({"扳手", "200", "3", "600", ""}, false)};
+    t.設備[1] = {row({"壁紙", "80", "20", "1600", ""}, true)};
+    t.設備[6] = {row({"LED", "1200", "3", "3600", ""}, true)};
+    t.材料 = {row({"麵粉", "50", "10", "500", "中筋"}, true)};
+    t.商品 = {row({"汽水", "12", "3", "36", "10", "-6", "促銷"}, false), row({"豆漿", "8", "10", "80", "15", "70", ""}, true)};
+    t.預估金額 = QStringLiteral("500000");
+    t.回收年 = QStringLiteral("3年");
+    t.回收月 = QStringLiteral("6月");
+    return t;
+}
+
+TEST(RecordBlock, EveryKindOfLineIsWrittenInOrderAsTwelveQuotedTexts)
+{
+    const EncodedBlock block = encodeBlock(collectBlock(QStringLiteral("早餐店"), fullAnalysis()));
+    ASSERT_FALSE(block.refused);
+    EXPECT_EQ(block.bytes, cp950Lines({
+                               R"("早餐店","基本_場地","店面","15000","500","30000","50000","台北市中山路100號","近捷運","1","0","1")",
+                               R"("早餐店","基本_電費","3000","100","冷氣","1","","","","","","")",
+                               R"("早餐店","基本_水費","300","10","","1","","","","","","")",
+                               R"("早餐店","基本_員工","25000","2","50000","54800","1826","兼職","1","","","")",
+                               R"("早餐店","基本_包吃","80","4800","160","","0","","","","","")",
+                               R"("早餐店","基本_包住","6000","200","雅房","1","","","","","","")",
+                               R"("早餐店","基本_開銷","","","水電另計","0","","","","","","")",
+                               R"("早餐店","設備_工具","電鑽","1500","1","1500","二手","1","","","","")",
+                               R"("早餐店","設備_工具","扳手","200","3","600","","0","","","","")",
+                               R"("早餐店","設備_裝修飾","壁紙","80","20","1600","","1","","","","")",
+                               R"("早餐店","設備_照明","LED","1200","3","3600","","1","","","","")",
+                               R"("早餐店","原料_材料","麵粉","50","10","500","中筋","1","","","","")",
+                               R"("早餐店","原料_商品","汽水","12","3","36","10","-6","促銷","0","","")",
+                               R"("早餐店","原料_商品","豆漿","8","10","80","15","70","","1","","")",
+                               R"("早餐店","回收期限","500000","3年","6月","","","","","","","")",
+                           }));
+}
+
+TEST(RecordBlock, NewAnalysisIsTheSinglePaybackLine)
+{
+    AnalysisTexts t;
+    t.預估金額 = QStringLiteral("0");
+    EXPECT_EQ(encodeBlock(collectBlock(QStringLiteral("A"), t)).bytes,
+              cp950Lines({R"("A","回收期限","0","年","月","","","","","","","")"}));
+}
+
+TEST(RecordBlock, BasicRowsAreWrittenWhenTheirMonthlyCellOrRemarkHoldsSomething)
+{
+    const struct {
+        const char* item;
+        const char* monthly;
+        const char* daily;
+        const char* remark;
+        QStringList markers;
+    } cases[] = {
+        {"", "", "", "", {}},
+        {"", "0", "50", "", {}},               // a daily cell alone does not count
+        {"", "0.00", "", "", {}},
+        {"", "abc", "", "", {}},
+        {"", "", "", "x", {"基本_電費", "基本_水費", "基本_員工", "基本_包吃", "基本_包住", "基本_開銷"}},
+        {"", "5", "", "", {"基本_電費", "基本_水費", "基本_員工", "基本_包吃", "基本_包住", "基本_開銷"}},
+        {"攤位", "", "", "", {"基本_場地"}},  // the premises line follows the item cell only
+        {"", "15000", "", "", {"基本_電費", "基本_水費", "基本_員工", "基本_包吃", "基本_包住", "基本_開銷"}},
+    };
+    for (const auto& c : cases) {
+        AnalysisTexts t;
+        t.基本租金[0] = QString::fromUtf8(c.item);
+        t.基本租金[1] = QString::fromUtf8(c.monthly);
+        for (auto* cells : {&t.使用電費, &t.使用水費, &t.包吃費, &t.包住費, &t.住宿開銷}) {
+            (*cells)[1] = QString::fromUtf8(c.monthly);
+            (*cells)[2] = QString::fromUtf8(c.daily);
+            (*cells)[3] = QString::fromUtf8(c.remark);
+        }
+        t.員工費用[1] = QString::fromUtf8(c.monthly);
+        t.員工費用[7] = QString::fromUtf8(c.daily);
+        t.員工費用[8] = QString::fromUtf8(c.remark);
+        QStringList written;
+        for (const 記錄行& l : collectBlock(QStringLiteral("A"), t))
+            if (l.marker != marker::回收期限) written.append(l.marker);
+        EXPECT_EQ(written, c.markers) << c.item << "|" << c.monthly << "|" << c.remark;
+    }
+}
+
+TEST(RecordBlock, AnyTextThatWouldNotReadBackIsRefused)
+{
+    const QString cases[] = {
+        QStringLiteral("引\"號"), QStringLiteral("逗,號"), QStringLiteral("換\r行"), QStringLiteral("換\n行"),
+        QStringLiteral("한글"),   QString::fromUtf8("\xF0\x9F\x98\x80"),
+    };
+    for (const QString& bad : cases) {
+        EXPECT_EQ(encodeBlock(collectBlock(bad, AnalysisTexts())).refused, bad);
+        AnalysisTexts t;
+        t.設備[3] = {row({"椅子", "500", "2", "1000", bad}, true)};
+        const EncodedBlock block = encodeBlock(collectBlock(QStringLiteral("A"), t));
+        EXPECT_EQ(block.refused, bad);
+        EXPECT_TRUE(block.bytes.isEmpty());
+    }
+}
+
+TEST(RecordBlock, TheBlockIsNotCappedAtThreeThousandLines)
+{
+    AnalysisTexts t;
+    for (int k = 0; k < 10; ++k)
+        t.設備[static_cast<size_t>(k)].assign(400, row({"x", "1", "1", "1", ""}, true));
+    EXPECT_EQ(collectBlock(QStringLiteral("A"), t).size(), 4001u);
+}
+
+TEST(RecordBlock, MarkersStandInTheirTableOrder)
+{
+    ASSERT_EQ(行標記表().size(), 20);
+    EXPECT_EQ(行標記表()[8], QStringLiteral("設備_裝修飾"));
+    EXPECT_EQ(行標記表().last(), QStringLiteral("回收期限"));
+    EXPECT_EQ(marker::equipmentCategoryOf(QStringLiteral("設備_裝修")), -1);
+    EXPECT_EQ(marker::equipmentCategoryOf(QStringLiteral("設備_其他")), 9);
+}
+
+TEST(IncludeRules, LenientAndStrictReadingsOfAnIncludeValue)
+{
+    const struct {
+        const char* value;
+        bool lenient;
+        std::optional<bool> strict;
+        const char* flag;
+    } cases[] = {
+        {"1", true, true, "1"},     {"0", false, false, "0"},   {"", false, std::nullopt, "0"},
+        {"1.0", true, true, "1"},   {"abc", false, std::nullopt, "0"}, {"1x", true, std::nullopt, "1"},
+        {" 1 ", true, true, "1"},   {"0.5", false, false, "0"}, {"1.5", true, true, "1"},
+        {"-1", true, true, "1"},    {".", false, std::nullopt, "0"},
+    };
+    for (const auto& c : cases) {
+        const QString v = QString::fromUtf8(c.value);
+        EXPECT_EQ(includeLenient(v), c.lenient) << c.value;
+        EXPECT_EQ(includeStrict(v), c.strict) << c.value;
+        EXPECT_EQ(includeFlag(v), QString::fromUtf8(c.flag)) << c.value;
+        EXPECT_EQ(equipmentInclude(1, v), std::optional<bool>(c.lenient)) << c.value;
+        EXPECT_EQ(equipmentInclude(2, v), c.strict) << c.value;
+    }
+}
+
+TEST(RecordReading, NamesAreListedOncePerRunOfConsecutiveLines)
+{
+    const struct {
+        QStringList file;
+        QStringList listed;
+    } cases[] = {
+        {{"A,回收期限", "B,回收期限", "A,回收期限"}, {"A", "B", "A"}},
+        {{"A,設備_工具,x", "A,回收期限", "A,回收期限"}, {"A"}},
+        {{",回收期限", "B,回收期限"}, {"B"}},
+        {{}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(listedNames(lines(c.file)), c.listed) << c.file.join(u'|').toStdString();
+}
+
+TEST(RecordReading, EachLineStartsAfreshSoADamagedLineShiftsNothing)
+{
+    const QByteArray file = lines({"A,基本_電費,3000,100,,1"}) +
+                            toCp950(QStringLiteral(R"("B","基本_電費","1",2","","","","","","","","","")")) + "\r\n" +
+                            toCp950(QStringLiteral(R"("C","回收期限","0")")) + "\r\n" + // cut short
+                            toCp950(QStringLiteral(R"("C","回收期限","0","年","月","","","","","","","","extra")")) + "\r\n" +
+                            lines({"A,回收期限,500,1年,月", "B,回收期限,0,年,月"}) +
+                            toCp950(QStringLiteral(R"("D","回收期限","9","年)")); // open quote at the end
+
+    EXPECT_EQ(listedNames(file), QStringList({"A", "B"}));
+    EXPECT_EQ(namesInFile(file), QStringList({"A", "B"}));
+    const std::vector<記錄行> a = linesNamed(file, QStringLiteral("A"));
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].marker, QStringLiteral("基本_電費"));
+    EXPECT_EQ(a[0].value(1), QStringLiteral("3000"));
+    EXPECT_EQ(a[0].value(4), QStringLiteral("1"));
+    EXPECT_EQ(a[1].value(2), QStringLiteral("1年"));
+    ASSERT_EQ(linesNamed(file, QStringLiteral("B")).size(), 1u);
+    EXPECT_TRUE(linesNamed(file, QStringLiteral("C")).empty());
+
+    // A last line without its line end still reads.
+    EXPECT_EQ(listedNames(lines({"A,回收期限"}).chopped(2)), QStringList({"A"}));
+}
+
+class RecordFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+    QByteArray fileBytes() const { return readAllBytes(file.path()).value_or("<missing>"); }
+    QTemporaryDir dir;
+    RecordFile file{dir.path()};
+};
+
+TEST_F(RecordFileTest, OverwriteKeepsEveryOtherLineByteForByteAndPutsTheBlockLast)
+{
+    // Another analysis in the middle of A's lines, one without its final line end, and a line of
+    // C that no reader takes whole.
+    const QByteArray b1 = lines({"B,設備_工具,電鑽,1500,1,1500,,1"});
+    const QByteArray c = toCp950(QStringLiteral(R"("C","基本_電費","1",2","","","","","","","","","")")) + "\r\n";
+    const QByteArray b2 = lines({"B,回收期限,0,年,月"});
+    const QByteArray old = lines({"A,基本_電費,3000,100,,1"}) + b1 + c + lines({"A,回收期限,0,年,月"}) + b2.chopped(2);
+    ASSERT_TRUE(writeBytes(file.path(), old));
+
+    const QByteArray block = lines({"A,回收期限,9,1年,2月"});
+    EXPECT_EQ(file.overwrite(QStringLiteral("A"), block), RecordFile::Overwrite::Done);
+    EXPECT_EQ(fileBytes(), b1 + c + b2 + block);
+    EXPECT_FALSE(fileExists(file.tempPath()));
+}
+
+TEST_F(RecordFileTest, OverwriteOfAVanishedFileWritesTheBlockAlone)
+{
+    const QByteArray block = lines({"A,回收期限,0,年,月"});
+    EXPECT_EQ(file.overwrite(QStringLiteral("A"), block), RecordFile::Overwrite::Done);
+    EXPECT_EQ(fileBytes(), block);
+}
+
+TEST_F(RecordFileTest, AnOverwriteThatCannotWriteItsTemporaryFileLeavesTheOldFile)
+{
+    const QByteArray old = lines({"A,回收期限,0,年,月", "B,回收期限,0,年,月"});
+    ASSERT_TRUE(writeBytes(file.path(), old));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(kRecordTempName));  // the temporary name is taken by a folder
+    EXPECT_EQ(file.overwrite(QStringLiteral("A"), lines({"A,回收期限,1,年,月"})), RecordFile::Overwrite::WriteFailed);
+    EXPECT_EQ(fileBytes(), old);
+}
+
+TEST_F(RecordFileTest, AnOverwriteOfAFileThatCannotBeReadChangesNothing)
+{
+    const QByteArray old = lines({"A,回收期限,0,年,月"});
+    ASSERT_TRUE(writeBytes(file.path(), old));
+    {
+        UnreadableFile unreadable(dir.path(), file.path());
+        EXPECT_EQ(file.overwrite(QStringLiteral("A"), lines({"A,回收期限,1,年,月"})), RecordFile::Overwrite::Unreadable);
+    }
+    EXPECT_EQ(fileBytes(), old);
+    EXPECT_FALSE(fileExists(file.tempPath()));
+}
+
+TEST_F(RecordFileTest, AppendAddsTheBlockOnALineOfItsOwn)
+{
+    const QByteArray a = lines({"A,回收期限,0,年,月"});
+    const QByteArray b = lines({"B,設備_工具,x,1,1,1,,1", "B,回收期限,0,年,月"});
+    EXPECT_TRUE(file.append(a));
+    ASSERT_TRUE(writeBytes(file.path(), a.chopped(2)));
+    EXPECT_TRUE(file.append(b));
+    EXPECT_EQ(fileBytes(), a + b);
+}
+
+}  // namespace
