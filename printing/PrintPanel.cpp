@@ -205,6 +205,8 @@ void PrintPanel::buildPage()
     Picture2->setDrawColor(Qt::black);
     Picture2->place(240, 240, kPageSizes[0][0][0], kPageSizes[0][0][1]);
     Picture2->show();
+    // The strip and the page-setup box lie in front of the page.
+    Picture2->sendToBack();
     preview_ = std::make_unique<PreviewSurface>(*Picture2);
 
     列印位置.setParent(Picture2);

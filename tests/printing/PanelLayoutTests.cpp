@@ -89,6 +89,12 @@ TEST_F(PanelFixture, OpeningCoversTheWindowAndClosingPutsTheButtonUnderTheExit)
 
     pressButton(1);
     EXPECT_TRUE(panel->選項欄(4)->visible());
+    // The strip and the box stand in front of the page.
+    for (PictureBox* over : {panel->選項欄(3), panel->選項欄(4)}) {
+        const QPoint inside = over->geometry().topLeft() + QPoint(3, over->geometry().height() / 2);
+        QWidget* top = panel->列印範圍->childAt(inside);
+        EXPECT_TRUE(top == over || over->isAncestorOf(top));
+    }
     pressButton(3);
     EXPECT_FALSE(panel->捲軸上下->visible());
     EXPECT_FALSE(panel->捲軸左右->visible());
