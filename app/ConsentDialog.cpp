@@ -124,8 +124,9 @@ void ConsentDialog::confirm()
     const QDateTime now = s_.services.clock ? s_.services.clock->now() : QDateTime::currentDateTime();
     const auto bytes = usage::markerBytes(now);
     const QString path = QDir(s_.folder).filePath(usage::kMarkerFile);
-    const bool written = bytes && writeBytes(path, *bytes);
-    // A marker cut short would still count as acceptance and hide the statement for good.
+    // A marker cut short would still count as acceptance and hide the statement for good: it is
+    // written whole beside the folder's other files and only then takes the marker's name.
+    const bool written = bytes && replaceAtomically(path, QDir(s_.folder).filePath(usage::kMarkerTempFile), *bytes);
     if (!written) QFile::remove(path);
     if (s_.services.messages) {
         if (!written)

@@ -9,6 +9,8 @@
 namespace usage {
 
 inline const QString kMarkerFile = QStringLiteral("已經同意使用條約.txt");
+// The marker is written whole under this name first, then renamed over kMarkerFile in one step.
+inline const QString kMarkerTempFile = QStringLiteral("已經同意使用條約.tmp");
 
 // The statement: 39 lines separated by CR LF.
 const QString& statement();

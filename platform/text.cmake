@@ -6,3 +6,4 @@ add_library(platform_text STATIC
 target_include_directories(platform_text PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(platform_text PUBLIC Qt6::Core)
 project_warnings(platform_text)
+set_property(GLOBAL APPEND PROPERTY MODEL_TARGETS platform_text)

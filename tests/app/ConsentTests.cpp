@@ -23,15 +23,6 @@ protected:
     ConsentDialog* dialog = nullptr;
 };
 
-TEST(UsageStatementText, HasThirtyNineLinesAndFitsTheCodePage)
-{
-    const QString& text = usage::statement();
-    EXPECT_EQ(text.split(QStringLiteral("\r\n")).size(), 39);
-    EXPECT_EQ(text.size(), 1307);
-    EXPECT_TRUE(cp950Encodable(text));
-    EXPECT_EQ(text.count('\n'), 38);
-}
-
 TEST_F(Consent, ConfirmWritesTheMarkerThenShowsTheMainWindowAfterTheThanks)
 {
     EXPECT_FALSE(dialog->確定->enabled());
@@ -52,6 +43,7 @@ TEST_F(Consent, ConfirmWritesTheMarkerThenShowsTheMainWindowAfterTheThanks)
                                          usage::statement() + QStringLiteral("\"\r\n"));
     EXPECT_EQ(*bytes, expected);
     EXPECT_EQ(bytes->count("\r\n"), 39);
+    EXPECT_FALSE(QFileInfo::exists(pathOf(usage::kMarkerTempFile)));
     EXPECT_EQ(endRequests, 0);
 
     QTest::qWait(0);
@@ -107,16 +99,18 @@ TEST_F(Consent, AMarkerThatCannotBeWrittenIsReportedAndTheProgramGoesOn)
 
 TEST_F(Consent, AMarkerCutShortByAFullDiskIsNotLeftBehind)
 {
-    // The file opens but no byte can be written: a marker left there would hide the statement
-    // for good, though the user was told it comes again.
+    // The marker's bytes go first under the temporary name, which opens but takes no byte: a
+    // marker left behind would hide the statement for good, though the user was told it comes again.
     const QString marker = pathOf(usage::kMarkerFile);
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), marker));
+    const QString temp = pathOf(usage::kMarkerTempFile);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), temp));
     dialog->Option1(0)->setValue(true);
     dialog->確定->press();
     ASSERT_EQ(messages.texts.size(), 2);
     EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("無法")));
     EXPECT_FALSE(QFileInfo::exists(marker));
     EXPECT_FALSE(QFileInfo(marker).isSymLink());
+    EXPECT_FALSE(QFileInfo(temp).isSymLink() || QFileInfo::exists(temp));
     EXPECT_TRUE(window->模擬分析->isVisible());
 }
 

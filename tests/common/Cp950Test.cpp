@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Cp950Encode,
         // Second byte 0x5C, the backslash: must not be taken for ASCII.
         EncodeCase{"TrailBackslash", QStringLiteral("﹏"), QByteArray("\xA1\x5C")},
         EncodeCase{"Euro", QStringLiteral("€"), QByteArray("\xA3\xE1")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct RefusedCase {
     const char* name;
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, Cp950Refuse,
         RefusedCase{"EmojiBetween", QStringLiteral("中😀a"), QByteArray("\xA4\xA4" "a"), 4},
         RefusedCase{"Yen", QStringLiteral("¥"), QByteArray(), 1},
         RefusedCase{"Simplified", QStringLiteral("电a"), QByteArray("a"), 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Cp950Decode, DamagedBytesBecomeReplacementCharactersAndDecodingGoesOn)
 {

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, FieldReaderFields,
         FieldsCase{"TextAfterClosingQuoteIgnored", "\"a\"xyz,\"b\"\r\n", {"a", "b"}},
         FieldsCase{"QuoteInsideBareFieldStays", "ab\"c,d\r\n", {"ab\"c", "d"}},
         FieldsCase{"UnterminatedQuoteEndsReading", "\"a\",\"bc", {"a"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Three 13-field records: equipment with Chinese text, premises with bare codes, and one whose
 // fields straddle its line ends.

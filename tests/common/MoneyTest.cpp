@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Values, MoneyFromDouble,
         MoneyCase{"LargeKeepsEveryTenThousandth", 900000000000000.125, 9000000000000001250LL, 900000000000000,
                   "900000000000000.125"},
         MoneyCase{"NearTheTop", 922337203685477.5, 9223372036854775000LL, 922337203685477, "922337203685477.5"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MoneyFromDouble, OutsideTheRangeOrNotFiniteIsNothing)
 {

@@ -2,8 +2,8 @@
 
 #include "CatalogueFile.h"
 #include "Categories.h"
+#include "CatalogueFixtures.h"
 #include "Equipment.h"
-#include "Fixtures.h"
 #include "WindowFixture.h"
 
 #include <QTest>
