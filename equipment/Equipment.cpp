@@ -13,9 +13,7 @@
 
 namespace {
 
-const QColor kFrameGreen(212, 255, 212);
 const QColor kPanelYellow(255, 255, 212);
-const QColor kListBlue(212, 255, 255);
 const QColor kHeaderBlue(72, 115, 255);
 
 const QColor kRowColours[10] = {
@@ -41,13 +39,7 @@ Equipment::Equipment(Shell& shell)
     : 增加設備框(new PictureBox(shell.限制範圍)), 設備類(new PictureBox(增加設備框)), 總結說明(設備類),
       設備目錄(10, TextTable(6)), 設備明細(10, TextTable(7)), 移除暫存(8), s_(shell)
 {
-    增加設備框->place(0, 120, 7575, 1215);
-    增加設備框->setBackColor(kFrameGreen);
-    增加設備框->hide();
-    設備類->place(0, 0, 6495, 1455);
-    設備類->setBackColor(kPanelYellow);
-    設備類->setPicture(QPixmap(pictures::kEquipmentTitle));
-    設備類->show();
+    setUpCostFrame(增加設備框, 120, 設備類, 6495, 1455, kPanelYellow, pictures::kEquipmentTitle);
 
     for (int i = 0; i < 12; ++i) {
         s_.圖庫->addFile(QStringLiteral("清單圖暗(%1)").arg(i), pictures::kListCaptionDark[i]);
@@ -92,10 +84,7 @@ void Equipment::buildCatalogueArea()
     設備功能->setCaption(QStringLiteral("增加設備"));
     設備功能->show();
 
-    結束設增 = new CommandButton(增加設備框);
-    結束設增->place(0, 0, 615, 735);
-    結束設增->setCaption(QStringLiteral("關閉\n增加"));
-    結束設增->show();
+    結束設增 = newCloseAreaButton(增加設備框);
 
     設備按鈕.setParent(增加設備框);
     OptionButton* modify = 設備按鈕.load(10);
@@ -104,11 +93,7 @@ void Equipment::buildCatalogueArea()
     modify->setEnabled(false);
     modify->show();
 
-    刪除設備 = new CommandButton(增加設備框);
-    刪除設備->place(600, 360, 615, 375);
-    刪除設備->setCaption(QStringLiteral("刪除"));
-    刪除設備->setEnabled(false);
-    刪除設備->show();
+    刪除設備 = newDeleteEntryButton(增加設備框);
 
     for (int k = 0; k < 10; ++k) {
         OptionButton* b = 設備按鈕.load(k);
@@ -158,12 +143,7 @@ void Equipment::buildLists()
 {
     清單說明.setParent(增加設備框);
     for (int k = 0; k < 10; ++k) {
-        ListBox* list = new ListBox(增加設備框);
-        list->place(600, kListDesignTop[k], 4335, 420);
-        list->setBackColor(kListBlue);
-        list->setFontFace(QStringLiteral("細明體"), 9.75);
-        list->hide();
-        清單[k] = list;
+        清單[k] = newCatalogueList(增加設備框, 600, kListDesignTop[k], 4335, 420);
 
         Image* caption = 清單說明.load(k);
         caption->setPicture(s_.圖庫->get(QStringLiteral("清單圖暗(%1)").arg(k)));
@@ -188,7 +168,7 @@ void Equipment::buildRowTemplates(int k)
     r.勾選.setParent(設備類);
     CheckBox* box = r.勾選.loadTemplate();
     box->place(5415, 0, 260, 225);
-    box->setBackColor(kListBlue);
+    box->setBackColor(kCatalogueListBlue);
     r.移除.setParent(設備類);
     Label* mark = r.移除.loadTemplate();
     mark->place(5665, 0, 180, 180);

@@ -43,12 +43,7 @@ void Equipment::removeRow(int k, int i)
 
 void Equipment::openRemarkEditor(int k, int i)
 {
-    Label* cell = 列[k].備註(i);
-    if (!cell)
-        return;
-    s_.編輯列 = i;
-    remarkRow_ = i;
-    openCellEditor(修改設備, cell, QString::number(k), cell->left() + 15, cell->top() + 15);
+    openRowEditor(修改設備, 列[k].備註(i), QString::number(k), i, remarkRow_, s_.編輯列);
 }
 
 void Equipment::remarkChanged()

@@ -12,9 +12,7 @@
 
 namespace {
 
-const QColor kFrameGreen(212, 255, 212);
 const QColor kPanelPink(255, 212, 255);
-const QColor kListBlue(212, 255, 255);
 const QColor kMaterialsHeader(255, 192, 128);
 const QColor kGoodsHeader(0, 128, 0);
 const QColor kMaterialsCell(255, 224, 192);
@@ -68,13 +66,7 @@ Materials::Materials(Shell& shell)
 
 void Materials::buildFrame()
 {
-    增加材料框->place(0, 1320, 7575, 1215);
-    增加材料框->setBackColor(kFrameGreen);
-    增加材料框->hide();
-    材料類->place(0, 0, 7575, 1215);
-    材料類->setBackColor(kPanelPink);
-    材料類->setPicture(QPixmap(pictures::kMaterialsTitle));
-    材料類->show();
+    setUpCostFrame(增加材料框, 1320, 材料類, 7575, 1215, kPanelPink, pictures::kMaterialsTitle);
 
     增加原材料 = new CommandButton(s_.設備類);
     增加原材料->place(4320, 120, 1575, 255);
@@ -94,10 +86,7 @@ void Materials::buildFrame()
 
 void Materials::buildCatalogueArea()
 {
-    結束材增 = new CommandButton(增加材料框);
-    結束材增->place(0, 0, 615, 735);
-    結束材增->setCaption(QStringLiteral("關閉\n增加"));
-    結束材增->show();
+    結束材增 = newCloseAreaButton(增加材料框);
 
     記錄選項鈕.setParent(增加材料框);
     const struct {
@@ -114,11 +103,7 @@ void Materials::buildCatalogueArea()
         o->show();
     }
 
-    刪除材料 = new CommandButton(增加材料框);
-    刪除材料->place(600, 360, 615, 375);
-    刪除材料->setCaption(QStringLiteral("刪除"));
-    刪除材料->setEnabled(false);
-    刪除材料->show();
+    刪除材料 = newDeleteEntryButton(增加材料框);
 
     增加材料窗->place(2280, 0, 7095, 735);
     增加材料窗->setPicture(QPixmap(pictures::kMaterialsAddWindow));
@@ -169,12 +154,7 @@ void Materials::buildLists()
         float captionHeight;
     } lists[2] = {{&材料清單, 840, 4335, 10, 420}, {&商品清單, 2520, 5535, 11, 405}};
     for (const auto& l : lists) {
-        ListBox* list = new ListBox(增加材料框);
-        list->place(720, l.top, l.width, 1590);
-        list->setBackColor(kListBlue);
-        list->setFontFace(QStringLiteral("細明體"), 9.75);
-        list->hide();
-        *l.list = list;
+        *l.list = newCatalogueList(增加材料框, 720, l.top, l.width, 1590);
 
         Image* caption = s_.清單說明->load(l.caption, 增加材料框);
         caption->setPicture(s_.圖庫->get(QStringLiteral("清單圖暗(%1)").arg(l.caption)));

@@ -133,12 +133,7 @@ void Materials::rowWrittenBack(int table, int row)
 
 void Materials::openNoteEditor(int table, int i)
 {
-    Label* cell = (table == 0 ? 材料備註 : 商品備註)(i);
-    if (!cell)
-        return;
-    s_.編輯列 = i;
-    noteRow_ = i;
-    openCellEditor(修改材料, cell, QString::number(table), cell->left() + 15, cell->top() + 15);
+    openRowEditor(修改材料, (table == 0 ? 材料備註 : 商品備註)(i), QString::number(table), i, noteRow_, s_.編輯列);
 }
 
 void Materials::noteChanged()
