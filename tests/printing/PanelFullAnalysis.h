@@ -85,10 +85,10 @@ protected:
         }
     }
     // The anchors one under the other down an A4 portrait page, so no block overlaps the next:
-    // block 1 at (240, 240), block 2 at (240, 6000), block 3 at (240, 9000), block 4 at (240, 15600).
+    // block 1 at (240, 240), block 2 at (240, 6000), block 3 at (240, 9000), block 4 at (240, 14400).
     void spreadBlocks()
     {
-        const QPoint to[4] = {{16, 16}, {16, 400}, {16, 600}, {16, 1040}};
+        const QPoint to[4] = {{16, 16}, {16, 400}, {16, 600}, {16, 960}};
         for (int k = 0; k < 4; ++k) {
             Image* a = panel->列印位置(k);
             drag(k, QPoint(0, 0), to[k] - a->geometry().topLeft());
