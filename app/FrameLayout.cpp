@@ -118,9 +118,13 @@ void FrameLayout::基本框排列位置()
     基本開銷->setTop(增加設備框->top() + 設備類->top());
     if (!增加材料框->visible() && 增加設備框->visible()) {
         基本開銷->setLeft(增加設備框->left() + 設備類->left() + 設備類->width() + 120);
-    } else if (增加材料框->visible() && 增加設備框->visible()) {
+    } else if (增加材料框->visible()) {
+        // A loaded analysis can show the materials frame without the equipment one; the basic
+        // frame then stands right of the materials tables alone, never over them.
         const int materialsEdge = toInt16HalfEven(增加材料框->left() + 材料類->left() + 材料類->width() + 120);
-        const int equipmentEdge = toInt16HalfEven(增加設備框->left() + 設備類->left() + 設備類->width() + 120);
+        const int equipmentEdge = 增加設備框->visible()
+                                      ? toInt16HalfEven(增加設備框->left() + 設備類->left() + 設備類->width() + 120)
+                                      : materialsEdge;
         基本開銷->setLeft(float(materialsEdge > equipmentEdge ? materialsEdge : equipmentEdge));
         for (PictureBox* addWindow : {s_.增加材料窗, s_.增加商品窗}) {
             const float edge = 增加材料框->left() + addWindow->left() + addWindow->width() + 120;

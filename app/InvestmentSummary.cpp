@@ -19,6 +19,9 @@ InvestmentSummary::InvestmentSummary(Shell& shell)
 {
     build();
     s_.總計框 = 總計框;
+    s_.預估金額 = 預估金額;
+    s_.回收期限 = &回收期限;
+    s_.儲存此格式 = 儲存此格式;
     s_.總結合計 = &總結合計;
     總結合計.onTimer = [this] { runTotals(); };
 }

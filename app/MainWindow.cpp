@@ -10,6 +10,7 @@
 #include "Numbers.h"
 #include "PrintPanel.h"
 #include "Pictures.h"
+#include "SaveWindow.h"
 #include "SiteAddresses.h"
 #include "StartWindow.h"
 #include "TextFile.h"
@@ -46,9 +47,8 @@ MainWindow::MainWindow(const QString& folder, const Services& services) : 模擬
     basic = std::make_unique<BasicExpenses>(shell);
     summary = std::make_unique<InvestmentSummary>(shell);
     start = std::make_unique<StartWindow>(shell);
+    saveWindow = std::make_unique<SaveWindow>(shell, *start);
     keypad = std::make_unique<Keypad>(shell);
-    shell.預估金額 = summary->預估金額;
-    shell.回收期限 = &summary->回收期限;
     shell.成本總計 = &summary->成本總計;
     printing = std::make_unique<PrintPanel>(shell);
     buildWebLinks();

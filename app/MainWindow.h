@@ -16,6 +16,7 @@ class InvestmentSummary;
 class Keypad;
 class Materials;
 class PrintPanel;
+class SaveWindow;
 class StartWindow;
 class WidthFitting;
 
@@ -51,6 +52,7 @@ public:
     std::unique_ptr<Equipment> equipment;
     std::unique_ptr<Materials> materials;
     std::unique_ptr<StartWindow> start;
+    std::unique_ptr<SaveWindow> saveWindow;
     std::unique_ptr<Keypad> keypad;
     std::unique_ptr<PrintPanel> printing;
     std::unique_ptr<ConsentDialog> consent;

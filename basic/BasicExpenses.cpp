@@ -91,6 +91,7 @@ void BasicExpenses::publish()
     s_.門面租金 = premises->門面租金;
     s_.押金 = premises->押金;
     s_.轉讓費 = premises->轉讓費;
+    s_.場地輸入清除 = [this] { premises->clearRentInputs(); };
 
     s_.電費窗 = utilities->電費窗;
     s_.水電表格 = utilities->水電表格;

@@ -40,9 +40,10 @@ public:
 
     void 恢復房屋預設();
     void 加入場地清單();
+    // The address panel, the rent mode and the rent, deposit and fee inputs, emptied and put away.
+    void clearRentInputs();
 
 private:
-    void clearRentInputs();
     void build();
     void buildTable(ControlArray<CheckBox>& 基本勾選);
     TextBox* textInput(QWidget* parent, float left, float top, float width, float height);

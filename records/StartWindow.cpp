@@ -1,11 +1,9 @@
 #include "StartWindow.h"
 
-#include "LineFraming.h"
 #include "Pictures.h"
+#include "RecordFile.h"
+#include "RecordLoad.h"
 #include "Shell.h"
-#include "TextFile.h"
-
-#include <QDir>
 
 StartWindow::StartWindow(Shell& shell) : 存取檔案窗(shell.模擬分析), 讀檔方式(nullptr), 讀檔清單(nullptr), s_(shell)
 {
@@ -34,6 +32,7 @@ StartWindow::StartWindow(Shell& shell) : 存取檔案窗(shell.模擬分析), �
     讀檔清單 = new ListBox(window);
     讀檔清單->place(240, 1920, 3615, 1605);
     讀檔清單->show();
+    讀檔清單->onClick = [this] { listClicked(); };
 }
 
 void StartWindow::press(int i)
@@ -64,19 +63,35 @@ void StartWindow::release(int i)
 void StartWindow::fillList()
 {
     讀檔清單->clearLines();
-    const QString path = QDir(s_.folder).filePath(QStringLiteral("成本分析_資料"));
-    if (!fileExists(path)) {
+    const RecordFile file(s_.folder);
+    placeholder_ = !file.exists();
+    if (placeholder_) {
         讀檔清單->addLine(QStringLiteral("找不到 成本分析 記錄檔案"));
         return;
     }
-    const auto bytes = readAllBytes(path);
-    if (!bytes) return;
-    QString previous;
-    for (const Record& r : FieldReader(*bytes).readRecords(12)) {
-        const QString name = r.fields.value(0);
-        if (name != previous) {
-            讀檔清單->addLine(name);
-            previous = name;
-        }
-    }
+    for (const QString& name : listedNames(file.read().value_or(QByteArray())))
+        讀檔清單->addLine(name);
+}
+
+void StartWindow::selectQuietly(int i)
+{
+    quiet_ = true;
+    讀檔清單->setListIndex(i);
+    quiet_ = false;
+}
+
+void StartWindow::listClicked()
+{
+    if (quiet_ || placeholder_ || !存取檔案窗(0)->visible())
+        return;
+    const int i = 讀檔清單->listIndex();
+    if (i < 0)
+        return;
+    const QString name = 讀檔清單->line(i);
+    // A file that has gone since the list was filled loads nothing; the start screen stays.
+    if (!RecordLoad(s_).load(name))
+        return;
+    存取檔案窗(0)->setTag(QStringLiteral("1"));
+    session.current = name;
+    存取檔案窗(0)->hide();
 }

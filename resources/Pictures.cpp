@@ -4,7 +4,7 @@ namespace pictures {
 
 const QStringList& all() {
     static const QStringList paths{
-        kExitClosed,  kExitOpen,      kSummaryBar,   kSaveButton,
+        kExitClosed,  kExitOpen,      kSummaryBar,   kSaveButton, kSaveButtonDown, kSaveWindow,
         kStartNew,    kStartNewDown,  kStartLoad,    kStartLoadDown,
         kConsentOuter, kConsentInner, kStartWindow,
         kKeypad,

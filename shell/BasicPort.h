@@ -39,4 +39,7 @@ struct BasicPort {
     TextBox* 轉讓費 = nullptr;
     CommandButton* 水電設定 = nullptr;
     CommandButton* 招聘人員 = nullptr;
+    // Empties the address panel, the rent mode and the rent, deposit and fee inputs and puts them
+    // away, as a loaded premises line leaves them.
+    std::function<void()> 場地輸入清除;
 };

@@ -8,8 +8,7 @@
 struct PrintingPort {
     PictureBox* 列印範圍 = nullptr;  // the collapsed print panel; the start window puts it away
 
-    // What the printed sheet reads of the summary bar; app fills these in when it builds the bar.
-    TextBox* 預估金額 = nullptr;
-    ControlArray<ComboBox>* 回收期限 = nullptr;
+    // The summary captions the printed sheet repeats (the estimate and the payback period it
+    // reads through the window's port); app fills it in when it builds the summary bar.
     ControlArray<Label>* 成本總計 = nullptr;
 };

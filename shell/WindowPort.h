@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlArray.h"
 #include "Controls.h"
 #include "PictureStore.h"
 #include "Services.h"
@@ -17,4 +18,9 @@ struct WindowPort {
     Image* 離開 = nullptr;
     PictureStore* 圖庫 = nullptr;
     PictureBox* 總計框 = nullptr;  // the summary bar
+    // What the record save and load read and set of the summary bar, and the save image whose
+    // mouse events open the save window.
+    TextBox* 預估金額 = nullptr;
+    ControlArray<ComboBox>* 回收期限 = nullptr;
+    Image* 儲存此格式 = nullptr;
 };

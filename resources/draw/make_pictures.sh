@@ -108,6 +108,25 @@ round_gradient 93 29 5 '#f4f8ff' '#aac2e0' "$tmp/save_base.png"
   -annotate +26+19.5 '儲存檔案' -annotate +26.4+19.5 '儲存檔案' \
   "${clean[@]}" PNG32:"$out/save_button.png"
 
+# Pushed in: the gradient turned round, the diskette and the words 1 pixel down and to the right.
+round_gradient 93 29 5 '#aac2e0' '#dbe6f4' "$tmp/save_down_base.png"
+"$IM" "$tmp/save_down_base.png" \
+  -fill none -stroke '#23406a' -strokewidth 1.5 -draw "roundrectangle 0.75,0.75 92.25,28.25 5,5" \
+  -stroke '#00000030' -strokewidth 1 -draw "line 3,2 89,2" \
+  -stroke '#23406a' -fill '#3a6aa8' -draw "roundrectangle 6,7 22,23 1.5,1.5" \
+  -stroke none -fill '#eef2f8' -draw "rectangle 9,8 19,14" \
+  -fill '#9aa8bc' -draw "rectangle 15,9 17,13" \
+  -fill '#1e2f48' -draw "rectangle 10,18 18,23" \
+  -font "$FONT" -pointsize 14 -fill '#14243c' \
+  -annotate +27+20.5 '儲存檔案' -annotate +27.4+20.5 '儲存檔案' \
+  "${clean[@]}" PNG32:"$out/save_button_down.png"
+
+# Background of the save window, 281x105: a pale blue sheet, lighter at the top, with a white
+# highlight under its top edge.
+"$IM" -size 281x105 'gradient:#f4f8ff-#c9daf0' \
+  -stroke '#ffffff' -strokewidth 1 -draw "line 4,4 276,4" \
+  "${clean[@]}" PNG24:"$out/save_window.png"
+
 # ---------------------------------------------------------------------------------------------
 # The two buttons of the start window, 240x60, raised and pushed in.
 # start_button NAME TEXT TOP BOTTOM BORDER INK ICON-DRAWING...

@@ -1,8 +1,8 @@
 #include "RecordBlock.h"
 #include "RecordFile.h"
 
-#include "Cp950Lines.h"
 #include "Fixtures.h"
+#include "RecordLines.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -10,27 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// Twelve quoted texts from a readable line of comma-separated values: "A,回收期限,0,年,月" gives
-// the name, the marker and the values, the rest empty.
-QString quoted(const QString& csv)
-{
-    QStringList fields = csv.split(u',');
-    while (fields.size() < kRecordFields)
-        fields.append(QString());
-    QStringList out;
-    for (const QString& f : fields)
-        out.append(u'"' + f + u'"');
-    return out.join(u',');
-}
-
-QByteArray lines(const QStringList& csvLines)
-{
-    QStringList out;
-    for (const QString& l : csvLines)
-        out.append(quoted(l));
-    return cp950Lines(out);
-}
 
 CostRowTexts row(const QStringList& cells, bool included) { return {cells, included}; }
 
@@ -196,16 +175,16 @@ TEST(RecordReading, NamesAreListedOncePerRunOfConsecutiveLines)
         {{}, {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(listedNames(lines(c.file)), c.listed) << c.file.join(u'|').toStdString();
+        EXPECT_EQ(listedNames(recordLines(c.file)), c.listed) << c.file.join(u'|').toStdString();
 }
 
 TEST(RecordReading, EachLineStartsAfreshSoADamagedLineShiftsNothing)
 {
-    const QByteArray file = lines({"A,基本_電費,3000,100,,1"}) +
+    const QByteArray file = recordLines({"A,基本_電費,3000,100,,1"}) +
                             toCp950(QStringLiteral(R"("B","基本_電費","1",2","","","","","","","","","")")) + "\r\n" +
                             toCp950(QStringLiteral(R"("C","回收期限","0")")) + "\r\n" + // cut short
                             toCp950(QStringLiteral(R"("C","回收期限","0","年","月","","","","","","","","extra")")) + "\r\n" +
-                            lines({"A,回收期限,500,1年,月", "B,回收期限,0,年,月"}) +
+                            recordLines({"A,回收期限,500,1年,月", "B,回收期限,0,年,月"}) +
                             toCp950(QStringLiteral(R"("D","回收期限","9","年)")); // open quote at the end
 
     EXPECT_EQ(listedNames(file), QStringList({"A", "B"}));
@@ -220,7 +199,7 @@ TEST(RecordReading, EachLineStartsAfreshSoADamagedLineShiftsNothing)
     EXPECT_TRUE(linesNamed(file, QStringLiteral("C")).empty());
 
     // A last line without its line end still reads.
-    EXPECT_EQ(listedNames(lines({"A,回收期限"}).chopped(2)), QStringList({"A"}));
+    EXPECT_EQ(listedNames(recordLines({"A,回收期限"}).chopped(2)), QStringList({"A"}));
 }
 
 class RecordFileTest : public ::testing::Test {
@@ -235,13 +214,13 @@ TEST_F(RecordFileTest, OverwriteKeepsEveryOtherLineByteForByteAndPutsTheBlockLas
 {
     // Another analysis in the middle of A's lines, one without its final line end, and a line of
     // C that no reader takes whole.
-    const QByteArray b1 = lines({"B,設備_工具,電鑽,1500,1,1500,,1"});
+    const QByteArray b1 = recordLines({"B,設備_工具,電鑽,1500,1,1500,,1"});
     const QByteArray c = toCp950(QStringLiteral(R"("C","基本_電費","1",2","","","","","","","","","")")) + "\r\n";
-    const QByteArray b2 = lines({"B,回收期限,0,年,月"});
-    const QByteArray old = lines({"A,基本_電費,3000,100,,1"}) + b1 + c + lines({"A,回收期限,0,年,月"}) + b2.chopped(2);
+    const QByteArray b2 = recordLines({"B,回收期限,0,年,月"});
+    const QByteArray old = recordLines({"A,基本_電費,3000,100,,1"}) + b1 + c + recordLines({"A,回收期限,0,年,月"}) + b2.chopped(2);
     ASSERT_TRUE(writeBytes(file.path(), old));
 
-    const QByteArray block = lines({"A,回收期限,9,1年,2月"});
+    const QByteArray block = recordLines({"A,回收期限,9,1年,2月"});
     EXPECT_EQ(file.overwrite(QStringLiteral("A"), block), RecordFile::Overwrite::Done);
     EXPECT_EQ(fileBytes(), b1 + c + b2 + block);
     EXPECT_FALSE(fileExists(file.tempPath()));
@@ -249,27 +228,27 @@ TEST_F(RecordFileTest, OverwriteKeepsEveryOtherLineByteForByteAndPutsTheBlockLas
 
 TEST_F(RecordFileTest, OverwriteOfAVanishedFileWritesTheBlockAlone)
 {
-    const QByteArray block = lines({"A,回收期限,0,年,月"});
+    const QByteArray block = recordLines({"A,回收期限,0,年,月"});
     EXPECT_EQ(file.overwrite(QStringLiteral("A"), block), RecordFile::Overwrite::Done);
     EXPECT_EQ(fileBytes(), block);
 }
 
 TEST_F(RecordFileTest, AnOverwriteThatCannotWriteItsTemporaryFileLeavesTheOldFile)
 {
-    const QByteArray old = lines({"A,回收期限,0,年,月", "B,回收期限,0,年,月"});
+    const QByteArray old = recordLines({"A,回收期限,0,年,月", "B,回收期限,0,年,月"});
     ASSERT_TRUE(writeBytes(file.path(), old));
     ASSERT_TRUE(QDir(dir.path()).mkdir(kRecordTempName));  // the temporary name is taken by a folder
-    EXPECT_EQ(file.overwrite(QStringLiteral("A"), lines({"A,回收期限,1,年,月"})), RecordFile::Overwrite::WriteFailed);
+    EXPECT_EQ(file.overwrite(QStringLiteral("A"), recordLines({"A,回收期限,1,年,月"})), RecordFile::Overwrite::WriteFailed);
     EXPECT_EQ(fileBytes(), old);
 }
 
 TEST_F(RecordFileTest, AnOverwriteOfAFileThatCannotBeReadChangesNothing)
 {
-    const QByteArray old = lines({"A,回收期限,0,年,月"});
+    const QByteArray old = recordLines({"A,回收期限,0,年,月"});
     ASSERT_TRUE(writeBytes(file.path(), old));
     {
         UnreadableFile unreadable(dir.path(), file.path());
-        EXPECT_EQ(file.overwrite(QStringLiteral("A"), lines({"A,回收期限,1,年,月"})), RecordFile::Overwrite::Unreadable);
+        EXPECT_EQ(file.overwrite(QStringLiteral("A"), recordLines({"A,回收期限,1,年,月"})), RecordFile::Overwrite::Unreadable);
     }
     EXPECT_EQ(fileBytes(), old);
     EXPECT_FALSE(fileExists(file.tempPath()));
@@ -277,8 +256,8 @@ TEST_F(RecordFileTest, AnOverwriteOfAFileThatCannotBeReadChangesNothing)
 
 TEST_F(RecordFileTest, AppendAddsTheBlockOnALineOfItsOwn)
 {
-    const QByteArray a = lines({"A,回收期限,0,年,月"});
-    const QByteArray b = lines({"B,設備_工具,x,1,1,1,,1", "B,回收期限,0,年,月"});
+    const QByteArray a = recordLines({"A,回收期限,0,年,月"});
+    const QByteArray b = recordLines({"B,設備_工具,x,1,1,1,,1", "B,回收期限,0,年,月"});
     EXPECT_TRUE(file.append(a));
     ASSERT_TRUE(writeBytes(file.path(), a.chopped(2)));
     EXPECT_TRUE(file.append(b));

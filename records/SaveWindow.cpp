@@ -1,0 +1,261 @@
+#include "SaveWindow.h"
+
+#include "Pictures.h"
+#include "RecordFile.h"
+#include "RecordSave.h"
+#include "Shell.h"
+#include "StartWindow.h"
+#include "TextFilters.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("開店成本分析");
+const QString kNamePrompt = QStringLiteral("請輸入此成本分析 檔案記錄名稱");
+const QString kSaveAsPrompt = QStringLiteral("請輸入另存的 檔案名稱");
+
+} // namespace
+
+SaveWindow::SaveWindow(Shell& shell, StartWindow& start) : s_(shell), start_(start)
+{
+    s_.圖庫->addFile(QStringLiteral("儲存圖(0)"), pictures::kSaveButton);
+    s_.圖庫->addFile(QStringLiteral("儲存圖(1)"), pictures::kSaveButtonDown);
+    build();
+    if (Image* image = s_.儲存此格式) {
+        image->onMouseDown = [this](const MouseArgs&) { press(); };
+        image->onMouseUp = [this](const MouseArgs&) { open(); };
+    }
+}
+
+PictureBox* SaveWindow::window() const { return start_.存取檔案窗(1); }
+PictureBox* SaveWindow::namePanel() const { return start_.存取檔案窗(2); }
+
+void SaveWindow::build()
+{
+    PictureBox* w = start_.存取檔案窗.load(1);
+    w->place(0, 0, 4215, 1575);
+    w->setPicture(QPixmap(pictures::kSaveWindow));
+    w->hide();
+
+    存檔方式.setParent(w);
+    const QString captions[] = {QStringLiteral("覆蓋"), QStringLiteral("另儲"), QStringLiteral("取消")};
+    for (int i = 0; i < 3; ++i) {
+        OptionButton* o = 存檔方式.load(i);
+        o->place(120 + 720 * float(i), 145, 735, 375);
+        o->setCaption(captions[i]);
+        o->setTransparent(true);
+        o->setVisible(i == 2);
+    }
+    存檔方式.onClick = [this](int i) { choose(i); };
+
+    成本存檔 = new CommandButton(w);
+    成本存檔->place(3360, 145, 735, 375);
+    成本存檔->setCaption(QStringLiteral("存檔"));
+    成本存檔->setEnabled(false);
+    成本存檔->show();
+    成本存檔->onClick = [this] { save(); };
+
+    PictureBox* panel = start_.存取檔案窗.load(2, w);
+    panel->place(240, 720, 3800, 615);
+    panel->setTransparent(true);
+    panel->hide();
+
+    儲存名稱 = new Label(panel);
+    儲存名稱->place(15, 0, 2775, 195);
+    儲存名稱->setTransparent(true);
+    儲存名稱->setCaption(kNamePrompt);
+    儲存名稱->show();
+
+    外框.setParent(panel);
+    Shape* border = 外框.load(0);
+    border->place(0, 240, 3755, 345);
+    border->setBorderColor(QColor(0, 29, 160));
+    border->show();
+
+    記錄檔名 = new TextBox(panel);
+    記錄檔名->place(40, 300, 3680, 260);
+    記錄檔名->setBorder(false);
+    // The name is field 1 of every line: nothing that would break the line or the code page.
+    記錄檔名->setCharFilter(isDataTextChar);
+    記錄檔名->show();
+    記錄檔名->onChange = [this] {
+        nameCheck();
+        window()->bringToFront();
+    };
+}
+
+void SaveWindow::press()
+{
+    if (s_.儲存此格式)
+        s_.儲存此格式->setPicture(s_.圖庫->get(QStringLiteral("儲存圖(1)")));
+}
+
+bool SaveWindow::loadedOrSaved() const { return start_.存取檔案窗(0)->tag() == QStringLiteral("1"); }
+
+void SaveWindow::open()
+{
+    if (s_.儲存此格式)
+        s_.儲存此格式->setPicture(s_.圖庫->get(QStringLiteral("儲存圖(0)")));
+    PictureBox* w = window();
+    w->setTop(s_.模擬分析->heightTwips() / 2 - w->height() / 2);
+    w->setLeft(s_.模擬分析->widthTwips() / 2 - w->width() / 2);
+    w->show();
+    w->bringToFront();
+
+    const RecordFile file(s_.folder);
+    takenNames_ = namesInFile(file.read().value_or(QByteArray()));
+    takenNames_ += start_.session.savedThisRun;
+
+    for (int i = 0; i < 3; ++i)
+        存檔方式(i)->setValue(false);
+    成本存檔->setEnabled(false);
+    記錄檔名->setTextValue(QString());
+
+    if (loadedOrSaved()) {
+        for (int i = 0; i < 3; ++i)
+            存檔方式(i)->show();
+    } else {
+        namePanel()->show();
+        儲存名稱->setCaption(kNamePrompt);
+        記錄檔名->setFocus();
+        存檔方式(0)->hide();
+        存檔方式(1)->hide();
+        存檔方式(2)->show();
+    }
+    drawBorder();
+}
+
+void SaveWindow::drawBorder()
+{
+    PictureBox* w = window();
+    const float width = w->width();
+    const float height = w->height();
+    const QColor colours[] = {QColor(0, 19, 140), QColor(0, 29, 160), QColor(0, 61, 220), QColor(128, 128, 128)};
+    w->clearDrawing();
+    for (int i = 0; i < 4; ++i) {
+        const float inset = 15 * float(i);
+        w->drawBox(inset, inset, width - 15 - inset, height - 15 - inset, colours[i]);
+    }
+}
+
+bool SaveWindow::isTaken(const QString& name) const
+{
+    if (takenNames_.contains(name))
+        return true;
+    ListBox* list = start_.讀檔清單;
+    for (int i = 0; i < list->lineCount(); ++i)
+        if (list->line(i) == name)
+            return true;
+    return false;
+}
+
+void SaveWindow::nameCheck()
+{
+    const QString name = 記錄檔名->textValue();
+    成本存檔->setEnabled(!name.isEmpty());
+    ListBox* list = start_.讀檔清單;
+    for (int i = 0; i < list->lineCount(); ++i) {
+        if (list->line(i) == name) {
+            成本存檔->setEnabled(false);
+            start_.selectQuietly(i);
+        }
+    }
+    const bool taken = !name.isEmpty() && isTaken(name);
+    if (taken)
+        成本存檔->setEnabled(false);
+    // A name that is taken can still be overwritten.
+    if (taken || loadedOrSaved())
+        存檔方式(0)->show();
+    else
+        存檔方式(0)->hide();
+}
+
+void SaveWindow::choose(int i)
+{
+    if (i == 0)
+        overwrite();
+    else if (i == 1)
+        saveAs();
+    else
+        cancel();
+}
+
+QString SaveWindow::nameToOverwrite() const
+{
+    const QString typed = 記錄檔名->textValue();
+    if (namePanel()->visible() && !typed.isEmpty() && isTaken(typed))
+        return typed;
+    return start_.session.current;
+}
+
+void SaveWindow::overwrite()
+{
+    const QString name = nameToOverwrite();
+    if (!name.isEmpty()) {
+        namePanel()->hide();
+        記錄檔名->setTextValue(name);
+        write(name, true);
+    }
+    // Taken back, so that the option can be chosen again when nothing was written.
+    存檔方式(0)->setValue(false);
+}
+
+void SaveWindow::saveAs()
+{
+    namePanel()->show();
+    儲存名稱->setCaption(kSaveAsPrompt);
+    記錄檔名->setFocus();
+    nameCheck();
+}
+
+void SaveWindow::cancel()
+{
+    namePanel()->hide();
+    window()->hide();
+}
+
+void SaveWindow::save()
+{
+    const QString name = 記錄檔名->textValue();
+    if (name.isEmpty() || isTaken(name))
+        return;
+    write(name, false);
+}
+
+bool SaveWindow::write(const QString& name, bool replace)
+{
+    const EncodedBlock block = encodeBlock(collectBlock(name, analysisTextsOf(s_)));
+    if (block.refused) {
+        inform(QStringLiteral("「%1」含有不能存入 成本分析_資料 檔案的字元，沒有儲存。").arg(*block.refused));
+        return false;
+    }
+    const RecordFile file(s_.folder);
+    if (replace) {
+        switch (file.overwrite(name, block.bytes)) {
+        case RecordFile::Overwrite::Done:
+            break;
+        case RecordFile::Overwrite::Unreadable:
+            inform(QStringLiteral("無法讀取 成本分析_資料 檔案，原有的記錄沒有變更。"));
+            return false;
+        case RecordFile::Overwrite::WriteFailed:
+            inform(QStringLiteral("無法寫入 成本分析_資料 檔案，原有的記錄沒有變更。"));
+            return false;
+        }
+    } else if (!file.append(block.bytes)) {
+        inform(QStringLiteral("無法寫入 成本分析_資料 檔案，這次沒有儲存。"));
+        return false;
+    }
+    start_.session.current = name;
+    if (!start_.session.savedThisRun.contains(name))
+        start_.session.savedThisRun.append(name);
+    takenNames_.append(name);
+    inform(QStringLiteral("完成 [ ") + name + QStringLiteral(" ] 成本資料儲存"));
+    start_.存取檔案窗(0)->setTag(QStringLiteral("1"));
+    window()->hide();
+    return true;
+}
+
+void SaveWindow::inform(const QString& text) const
+{
+    if (s_.services.messages)
+        s_.services.messages->inform(s_.模擬分析, kTitle, text);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "ControlArray.h"
+#include "Controls.h"
+
+#include <QStringList>
+
+struct Shell;
+class StartWindow;
+
+// The save window 存取檔案窗(1), opened by the save image of the summary bar: a name for a new
+// analysis, or, once an analysis has been loaded or saved in this run, overwrite it, save it under
+// another name, or cancel.
+class SaveWindow {
+public:
+    SaveWindow(Shell& shell, StartWindow& start);
+
+    PictureBox* window() const;     // 存取檔案窗(1)
+    PictureBox* namePanel() const;  // 存取檔案窗(2)
+    ControlArray<OptionButton> 存檔方式; // 0 "覆蓋", 1 "另儲", 2 "取消"
+    CommandButton* 成本存檔;
+    Label* 儲存名稱;
+    TextBox* 記錄檔名;
+    ControlArray<Shape> 外框;
+
+private:
+    void build();
+    void press();
+    void open();
+    void drawBorder();
+    void nameCheck();
+    void choose(int i);
+    void overwrite();
+    void saveAs();
+    void cancel();
+    void save();
+    // Writes the window's analysis under the name, appended or in place of its old lines; on
+    // success shows the completion message and closes the window.
+    bool write(const QString& name, bool replace);
+    // The name "覆蓋" replaces: the taken name the name box holds, else the analysis last loaded
+    // or saved in this run.
+    QString nameToOverwrite() const;
+    bool isTaken(const QString& name) const;
+    bool loadedOrSaved() const;
+    void inform(const QString& text) const;
+
+    Shell& s_;
+    StartWindow& start_;
+    // The names of the record file, read when the window opens, with those saved since.
+    QStringList takenNames_;
+};
