@@ -39,6 +39,7 @@ void InvestmentSummary::build()
     預估金額->setBackColor(QColor(128, 0, 0));
     預估金額->setBorder(false);
     預估金額->setCharFilter(isDigitChar);
+    預估金額->setTextRule(fitsPlainText);
     預估金額->show();
     預估金額->onKeyPress = [](int& key) {
         const bool control = key == 13 || key == 8 || key == 9 || key == 27;

@@ -54,6 +54,15 @@ CheckBox* placeIncludeBox(ControlArray<CheckBox>& boxes, int i, QWidget* table, 
     return box;
 }
 
+void showTableInPlace(PictureBox* panel, PictureBox* table, float drawnHeight)
+{
+    table->show();
+    table->move(-10, -10);
+    panel->setHeight(drawnHeight);
+    table->setWidth(panel->width() + 10);
+    table->setHeight(drawnHeight + 10);
+}
+
 void styleInputBox(TextBox* box, const QColor& back)
 {
     box->setFontFace(QStringLiteral("新細明體"), 9);

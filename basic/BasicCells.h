@@ -28,6 +28,12 @@ Label* placeCaption(ControlArray<Label>& captions, int i, float left, float top,
 // Creates include box i inside a table.
 CheckBox* placeIncludeBox(ControlArray<CheckBox>& boxes, int i, QWidget* table, float left, float top, float width);
 
+// Shows a table in place of its panel's inputs, as the windows were drawn: at (-10, -10), so that
+// its outer lines fall outside the panel, with the panel as high as the table was drawn. Drawn
+// so, the table would end 10 twips short of the panel's right and bottom edges and leave a strip
+// of the inputs behind it showing; it is made to reach them.
+void showTableInPlace(PictureBox* panel, PictureBox* table, float drawnHeight);
+
 // A free-text box of a panel: no frame, the small Ming face.
 void styleInputBox(TextBox* box, const QColor& back);
 

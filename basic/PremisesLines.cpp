@@ -44,6 +44,15 @@ bool isCode(const QString& field, qint64 code)
 
 } // namespace
 
+bool rentReadsBack(const QString& rent)
+{
+    if (!fitsPlainText(rent))
+        return false;
+    const double value = parseLenient(rent);
+    bool whole = false;
+    return double(toInt32HalfEven(value, &whole)) == value && whole;
+}
+
 std::optional<QByteArray> premisesLine(const PremisesAnswers& a)
 {
     return LineWriter()

@@ -24,6 +24,11 @@ struct PremisesAnswers {
 // The 13-field "房租" line in CP950 with CR LF, or nullopt when a text cannot be stored faithfully.
 std::optional<QByteArray> premisesLine(const PremisesAnswers& answers);
 
+// Whether a typed rent reads back from its line as the number typed: the reader takes the rent as
+// a 32-bit whole number, so a rent with a fraction or beyond that range would not. A text with no
+// leading number is stored as it stands and fits.
+bool rentReadsBack(const QString& rent);
+
 // 場地資料表 and 場地筆數: the "房租" lines in file order, columns 0..8 (item, monthly, daily,
 // deposit, fee, address, phone 1, phone 2, note), the header row at index count. At most
 // kCatalogueEntryLimit entries are read, so the header always has its row.

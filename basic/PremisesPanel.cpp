@@ -2,7 +2,9 @@
 
 #include "BasicCells.h"
 #include "Categories.h"
+#include "Numbers.h"
 #include "Pictures.h"
+#include "PremisesLines.h"
 #include "Shell.h"
 #include "TextFile.h"
 #include "TextFilters.h"
@@ -13,6 +15,7 @@ using namespace basic_cells;
 
 namespace {
 const QColor kInputBack(255, 227, 212);
+constexpr float kRentTableHeight = 1370;
 
 void clearOptions(ControlArray<OptionButton>& options, int count)
 {
@@ -131,12 +134,16 @@ void PremisesPanel::build()
     };
     押金 = textInput(rent, 600, 360, 975, 225);
     轉讓費 = textInput(rent, 2640, 360, 975, 225);
+    // The amounts are read back from the stored line as numbers, the rent as a whole one.
+    門面租金->setTextRule(rentReadsBack);
+    押金->setTextRule(fitsPlainText);
+    轉讓費->setTextRule(fitsPlainText);
 }
 
 void PremisesPanel::buildTable(ControlArray<CheckBox>& 基本勾選)
 {
     房租表格 = new PictureBox(門面窗);
-    房租表格->place(0, 3840, 3855, 1370);
+    房租表格->place(0, 3840, 3855, kRentTableHeight);
     房租表格->setBackColor(Qt::white);
     房租表格->hide();
     說明項目A.setParent(房租表格);
@@ -331,9 +338,7 @@ void PremisesPanel::chooseListedSite()
         const TextTable& t = 場地資料.rows;
         const int columnOfCell[] = {0, 1, 2, 3, 4, 5, 8, 6, 7};
         for (int i = 0; i < 9; ++i) 基本租金(i)->setCaption(t.at(row, columnOfCell[i]));
-        房租表格->show();
-        房租表格->move(-10, -10);
-        門面窗->setHeight(房租表格->height());
+        showTableInPlace(門面窗, 房租表格, kRentTableHeight);
         clearRentInputs();
         場地清單->hide();
     }

@@ -12,6 +12,7 @@ namespace {
 const QColor kWageBack(255, 192, 128);
 const QColor kMealBack(192, 192, 255);
 const QColor kLodgingBack(255, 192, 255);
+constexpr float kTableHeight = 1600;
 }  // namespace
 
 StaffPanel::StaffPanel(Shell& shell, PictureBox* frame, ControlArray<CheckBox>& 基本勾選)
@@ -89,6 +90,8 @@ void StaffPanel::build()
     水電開銷->place(2670, 610, 735, 180);
     styleInputBox(水電開銷, kLodgingBack);
     包吃住選項.onClick = [this](int) { mealsOrLodgingChanged(); };
+    // The amounts go into the cells as numbers; what is typed must come out unchanged.
+    for (TextBox* box : {每月工資, 員工人數, 每天伙食, 宿舍租金, 水電開銷}) box->setTextRule(fitsPlainText);
 
     // In front of the lodging group, which grows under it when opened.
     招聘確定 = new CommandButton(員工窗);
@@ -101,7 +104,7 @@ void StaffPanel::build()
 void StaffPanel::buildTable(ControlArray<CheckBox>& 基本勾選)
 {
     員工表格 = new PictureBox(員工窗);
-    員工表格->place(-10, 1920, 3855, 1600);
+    員工表格->place(-10, 1920, 3855, kTableHeight);
     員工表格->setBackColor(Qt::white);
     員工表格->show();
     for (auto* cells : {&說明項目B, &說明項目C, &員工費用, &包吃費, &包住費, &住宿開銷})
@@ -220,9 +223,7 @@ void StaffPanel::confirm()
             }
         }
         招聘人員->hide();
-        員工表格->show();
-        員工表格->setTop(-10);
-        員工窗->setHeight(員工表格->height());
+        showTableInPlace(員工窗, 員工表格, kTableHeight);
     }
     Shell::call(s_.基本表格排列);
     Shell::switchOn(s_.基本總計算);

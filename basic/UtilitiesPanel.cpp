@@ -2,6 +2,7 @@
 
 #include "BasicCells.h"
 #include "BasicMath.h"
+#include "Numbers.h"
 #include "Pictures.h"
 #include "Shell.h"
 
@@ -11,6 +12,7 @@ namespace {
 const QColor kElectricityBack(255, 224, 192);
 const QColor kWaterBack(192, 255, 192);
 const QColor kFrameBorder(0, 0, 192);
+constexpr float kTableHeight = 650;
 
 Payment paymentOf(const ControlArray<OptionButton>& options)
 {
@@ -65,6 +67,8 @@ void UtilitiesPanel::build(ControlArray<CheckBox>& 基本勾選)
         auto* amount = new TextBox(parent);
         amount->place(1440, top, 975, 225);
         styleInputBox(amount, back);
+        // The amount goes into the cells as a number; what is typed must come out unchanged.
+        amount->setTextRule(fitsPlainText);
         amount->hide();
         Label* yuan = 元字.load(index + 2, parent);
         yuan->setFontFace(QStringLiteral("新細明體"), 9);
@@ -106,7 +110,7 @@ void UtilitiesPanel::build(ControlArray<CheckBox>& 基本勾選)
 void UtilitiesPanel::buildTable(ControlArray<CheckBox>& 基本勾選)
 {
     水電表格 = new PictureBox(電費窗);
-    水電表格->place(-10, 2160, 3855, 650);
+    水電表格->place(-10, 2160, 3855, kTableHeight);
     水電表格->setBackColor(Qt::white);
     水電表格->hide();
     水電項目.setParent(水電表格);
@@ -195,9 +199,7 @@ void UtilitiesPanel::confirm()
     }
     switch (utilitiesLookAfterConfirm(valueOf(使用電費(1)), valueOf(使用水費(1)))) {
     case UtilitiesLook::Table:
-        水電表格->show();
-        水電表格->setTop(-10);
-        電費窗->setHeight(水電表格->height());
+        showTableInPlace(電費窗, 水電表格, kTableHeight);
         水電設定->hide();
         break;
     case UtilitiesLook::Collapsed:

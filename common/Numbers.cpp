@@ -108,6 +108,32 @@ QString plainText(double value)
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+bool fitsPlainText(const QString& text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    int digits = 0;
+    bool point = false;
+    bool leading = true;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (c >= u'0' && c <= u'9') {
+            leading = leading && !point && c == u'0';
+            if (!leading && ++digits > kPlainTextDigits)
+                return false;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    return true;
+}
+
 double roundHalfEven(double value)
 {
     if (!std::isfinite(value))

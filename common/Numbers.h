@@ -17,6 +17,16 @@ double parseLenient(const QString& text, bool* ok = nullptr);
 // could take back, so they are written "0"; callers that must not lose them check first.
 QString plainText(double value);
 
+// The digits plainText keeps: a number of at most this many digits, leading zeros of its whole
+// part not counted, is written by plainText as exactly that number. A longer one loses digits, and
+// one near the largest double is rounded past it and reads back as a failure.
+inline constexpr int kPlainTextDigits = 15;
+
+// Whether the leading number of a text, as parseLenient reads it, has at most kPlainTextDigits
+// digits (leading zeros of the whole part not counted), so that what the program writes of it
+// reads back as the same number. A text with no leading number has none and fits.
+bool fitsPlainText(const QString& text);
+
 // To the nearest whole number, halves to the even neighbour: 2.5 -> 2, 3.5 -> 4, -2.5 -> -2.
 // Infinity and NaN are returned unchanged.
 double roundHalfEven(double value);

@@ -4,6 +4,7 @@
 #include "CatalogueSteps.h"
 #include "Categories.h"
 #include "EquipmentTotals.h"
+#include "Numbers.h"
 #include "Pictures.h"
 #include "Shell.h"
 #include "TextFilters.h"
@@ -132,6 +133,8 @@ void Equipment::buildCatalogueArea()
         t->show();
         *b.box = t;
     }
+    // The price and quantity are written as numbers; what is typed must read back unchanged.
+    for (TextBox* t : {設備金額, 設備數量}) t->setTextRule(fitsPlainText);
 
     儲存設備 = new CommandButton(增加設備窗);
     儲存設備->place(5160, 0, 615, 255);

@@ -38,7 +38,13 @@ std::optional<double> product(std::optional<double> a, std::optional<double> b)
 
 std::optional<QString> editedText(const QString& text, int key, const TargetCode& target)
 {
-    if (key >= 0 && key <= 9) return text + QString::number(key);
+    if (key >= 0 && key <= 9) {
+        // The confirm writes the cell's number back as its plain text; a digit that number could
+        // not keep is refused. A cell that already holds a longer number still takes keys.
+        const QString longer = text + QString::number(key);
+        if (fitsPlainText(text) && !fitsPlainText(longer)) return std::nullopt;
+        return longer;
+    }
     switch (key) {
     case keys::kPoint:
         if (!target.takesPoint) return std::nullopt;

@@ -10,7 +10,8 @@
 
 // The text that editing key `key` (a digit, the point, backspace or clear) leaves in a cell that
 // holds `text`; nullopt when the key does nothing for this target (the confirm key, the point on
-// an equipment quantity). Backspace on the empty text leaves it empty.
+// an equipment quantity, a digit that would make the number longer than its plain text keeps).
+// Backspace on the empty text leaves it empty.
 std::optional<QString> editedText(const QString& text, int key, const TargetCode& target);
 
 // The cell's text as the plain decimal text of its leading number ("0" for none); nullopt when

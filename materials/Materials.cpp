@@ -4,6 +4,7 @@
 #include "CatalogueSteps.h"
 #include "MaterialsLines.h"
 #include "MaterialsTotals.h"
+#include "Numbers.h"
 #include "Pictures.h"
 #include "Shell.h"
 #include "TextFilters.h"
@@ -132,6 +133,8 @@ void Materials::buildCatalogueArea()
         t->show();
         *b.box = t;
     }
+    // The amounts and quantities are written as numbers; what is typed must read back unchanged.
+    for (TextBox* t : {製造金額, 製造數量, 進貨價, 出售數量, 出售價}) t->setTextRule(fitsPlainText);
 
     for (int i = 0; i < 2; ++i) {
         CommandButton* save = 儲存材料.load(i, i == 0 ? 增加材料窗 : 增加商品窗);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <cmath>
 
 MouseArgs mouseArgsOf(const QPointF& pos, int buttons)
 {
@@ -125,10 +126,45 @@ void Control::place(float left, float top, float width, float height)
     applyGeometry();
 }
 
+namespace {
+
+// Where the parent's top left stands in twips, counted from the outermost control around it.
+QPointF parentOrigin(const QWidget* self)
+{
+    QPointF origin;
+    for (const QWidget* p = self->parentWidget(); p; p = p->parentWidget()) {
+        const auto* c = dynamic_cast<const Control*>(p);
+        if (!c) break;
+        origin += QPointF(c->left(), c->top());
+    }
+    return origin;
+}
+
+int pixelAt(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+double phaseOf(double twips) { return twips - kTwipsPerPixel * std::floor(twips / kTwipsPerPixel); }
+
+}  // namespace
+
+// The four edges are rounded, each on its own and where they stand in the outermost control:
+// controls that meet or cover one another in twips then do so in pixels, also a control and the
+// edge of the one it lies in, with no strip of what lies behind showing between them.
 void Control::applyGeometry()
 {
-    self_->setGeometry(twipsToPixels(left_), twipsToPixels(top_), std::max(0, twipsToPixels(width_)),
-                       std::max(0, twipsToPixels(height_)));
+    const QPointF origin = parentOrigin(self_);
+    const double x = origin.x() + left_, y = origin.y() + top_;
+    const int ox = pixelAt(origin.x()), oy = pixelAt(origin.y());
+    const int left = pixelAt(x) - ox, top = pixelAt(y) - oy;
+    const int right = pixelAt(x + width_) - ox, bottom = pixelAt(y + height_) - oy;
+    self_->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+
+    // The controls inside round from where this one stands; a move by a fraction of a pixel
+    // moves their edges with it.
+    const QPointF phase(phaseOf(x), phaseOf(y));
+    if (phase == placedPhase_) return;
+    placedPhase_ = phase;
+    for (QObject* child : self_->children())
+        if (auto* w = qobject_cast<QWidget*>(child))
+            if (auto* c = dynamic_cast<Control*>(w)) c->applyGeometry();
 }
 
 void Control::setBackColor(const QColor& c) { backColor_ = c; applyColors(); }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -98,6 +99,7 @@ private:
     friend class ControlEvents;
     QWidget* self_;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    QPointF placedPhase_;
     QString tag_;
     QColor backColor_;
     QColor foreColor_;

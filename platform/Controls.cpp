@@ -2,32 +2,63 @@
 
 #include "Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QValidator>
 #include <cmath>
 
 namespace {
 
-// Refuses any text that holds a character the filter does not accept; used for every path by
-// which text reaches a line edit.
+// Refuses any text that holds a character the filter does not accept, or that the rule for the
+// whole text refuses; used for every path by which text reaches a line edit.
 class CharFilterValidator : public QValidator {
 public:
-    CharFilterValidator(std::function<bool(QChar)> accepts, QObject* parent)
-        : QValidator(parent), accepts_(std::move(accepts)) {}
+    CharFilterValidator(std::function<bool(QChar)> accepts, std::function<bool(const QString&)> rule, QObject* parent)
+        : QValidator(parent), accepts_(std::move(accepts)), rule_(std::move(rule)) {}
     State validate(QString& input, int&) const override
     {
-        for (QChar c : input)
-            if (!accepts_(c)) return Invalid;
+        if (accepts_)
+            for (QChar c : input)
+                if (!accepts_(c)) return Invalid;
+        if (rule_ && !rule_(input)) return Invalid;
         return Acceptable;
     }
 
 private:
     std::function<bool(QChar)> accepts_;
+    std::function<bool(const QString&)> rule_;
 };
+
+// The option captions were laid out to sit close beside a small mark; the style's own mark and
+// gap push their last character under the edge and under the next option's mark.
+class OptionLook : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight: return 10;
+        case PM_RadioButtonLabelSpacing: return 2;
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+QStyle* optionLook()
+{
+    static QPointer<QStyle> look;
+    if (!look) {
+        look = new OptionLook;
+        look->setParent(qApp);
+    }
+    return look;
+}
 
 }  // namespace
 
@@ -121,16 +152,22 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent), Control(this)
 
 void TextBox::setCharFilter(std::function<bool(QChar)> accepts)
 {
-    accepts_ = accepts;
-    setValidator(new CharFilterValidator(std::move(accepts), this));
+    accepts_ = std::move(accepts);
+    setValidator(new CharFilterValidator(accepts_, rule_, this));
+}
+
+void TextBox::setTextRule(std::function<bool(const QString&)> rule)
+{
+    rule_ = std::move(rule);
+    setValidator(new CharFilterValidator(accepts_, rule_, this));
 }
 
 bool TextBox::accepts(const QString& text) const
 {
-    if (!accepts_) return true;
-    for (QChar c : text)
-        if (!accepts_(c)) return false;
-    return true;
+    if (accepts_)
+        for (QChar c : text)
+            if (!accepts_(c)) return false;
+    return !rule_ || rule_(text);
 }
 
 void TextBox::setBorder(bool on) { setFrame(on); }
@@ -165,7 +202,10 @@ void TextBox::copyLookFrom(const Control& other)
     if (auto* o = dynamic_cast<const TextBox*>(&other)) {
         setFrame(o->hasFrame());
         setAlignment(o->alignment());
-        if (o->accepts_) setCharFilter(o->accepts_);
+        if (o->accepts_ || o->rule_) {
+            accepts_ = o->accepts_;
+            setTextRule(o->rule_);
+        }
     }
 }
 
@@ -232,10 +272,18 @@ void ListBox::copyLookFrom(const Control& other) { Control::copyLookFrom(other);
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), Control(this)
 {
-    setEditable(true);
+    // Qt takes a typed text that matches a line as a choice of that line when the editing ends
+    // (focus out, Return); typing is no choice. The combo box handles the end of the editing in
+    // a connection it makes in setLineEdit, so one made before it and one after it bracket it.
+    auto* edit = new QLineEdit(this);
+    connect(edit, &QLineEdit::editingFinished, this, [this] { finishingEdit_ = true; });
+    setLineEdit(edit);
+    connect(edit, &QLineEdit::editingFinished, this, [this] { finishingEdit_ = false; });
     setInsertPolicy(QComboBox::NoInsert);
     lineEdit()->setMouseTracking(true);
-    connect(this, &QComboBox::activated, this, [this](int) { raiseClick(); });
+    connect(this, &QComboBox::activated, this, [this](int) {
+        if (!finishingEdit_) raiseClick();
+    });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { raiseChange(); });
 }
 
@@ -250,7 +298,7 @@ void ComboBox::setListIndex(int i)
 void ComboBox::setCharFilter(std::function<bool(QChar)> accepts)
 {
     accepts_ = accepts;
-    lineEdit()->setValidator(new CharFilterValidator(std::move(accepts), this));
+    lineEdit()->setValidator(new CharFilterValidator(accepts_, nullptr, this));
 }
 
 // ------------------------------------------------------------------------------------- CheckBox
@@ -270,6 +318,7 @@ void CheckBox::copyLookFrom(const Control& other)
 
 OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent), Control(this)
 {
+    setStyle(optionLook());
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on) raiseClick();
     });

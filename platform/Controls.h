@@ -49,6 +49,9 @@ public:
     QString textValue() const { return text(); }
     void setTextValue(const QString& text) { setText(text); }
     void setCharFilter(std::function<bool(QChar)> accepts);
+    // A rule for the whole text, on top of the filter: an edit whose result it refuses is
+    // refused, by every path the filter covers.
+    void setTextRule(std::function<bool(const QString&)> rule);
     bool accepts(const QString& text) const;
     void setBorder(bool on);
     void selectAllText() { selectAll(); }
@@ -63,6 +66,7 @@ protected:
 
 private:
     std::function<bool(QChar)> accepts_;
+    std::function<bool(const QString&)> rule_;
     bool selectAllOnFocus_ = false;
     bool justFocused_ = false;
 };
@@ -91,8 +95,9 @@ private:
     bool changedByPress_ = false;
 };
 
-// A combo box that allows typing. Click runs when a line of its list is chosen (by the user or by
-// setting the list index in code); Change runs when the user types.
+// A combo box that allows typing. Click runs when a line of its list is chosen (by the user with
+// the mouse or the arrow keys, or by setting the list index in code), never for typed text, even
+// one that matches a line; Change runs when the user types.
 class ComboBox : public QComboBox, public Control {
 public:
     CONTROL_NAMES
@@ -107,6 +112,7 @@ public:
 
 private:
     std::function<bool(QChar)> accepts_;
+    bool finishingEdit_ = false;
 };
 
 // Value 0 or 1; Click runs whenever the value changes, by the user or by code.

@@ -156,3 +156,27 @@ TEST_F(Summary, ClickingIntoTheEstimateSelectsItSoTypingReplacesIt)
     EXPECT_EQ(summary->預估金額->textValue(), QStringLiteral("25000"));
 }
 }  // namespace
+
+namespace {
+// A typed period counts at the next run that something else starts; leaving the box starts none.
+TEST_F(Summary, ATypedPeriodStartsNoRunWhenTheBoxLosesTheFocus)
+{
+    publish(30000, 6000);
+    shell->總計框->show();
+    QApplication::setActiveWindow(window->模擬分析);
+    ComboBox* years = summary->回收期限(0);
+    years->setFocus(Qt::MouseFocusReason);
+    years->lineEdit()->selectAll();
+    type(years->lineEdit(), QStringLiteral("3年"));
+    QTest::mouseClick(summary->預估金額, Qt::LeftButton, {}, QPoint(30, 6));
+    EXPECT_FALSE(summary->總結合計.enabled());
+    EXPECT_EQ(caption(2), QStringLiteral("每月需收入：0"));
+
+    years->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(years->lineEdit(), Qt::Key_Down);
+    ASSERT_EQ(years->textValue(), QStringLiteral("4年"));
+    EXPECT_TRUE(summary->總結合計.enabled());
+    runTimers();
+    EXPECT_EQ(caption(2), QStringLiteral("每月需收入 750"));
+}
+}  // namespace

@@ -38,6 +38,12 @@ protected:
         cells->at(index)->setCaption(value);
         shell->基本勾選->at(box)->setValue(1);
     }
+    // A table shown in place of its panel's inputs covers the panel to the pixel, so nothing of
+    // them shows along its edges.
+    static bool coversItsPanel(const PictureBox* table)
+    {
+        return table->QWidget::geometry().contains(table->parentWidget()->rect());
+    }
     QString totalCaption(int i) const { return shell->基本共計->at(i)->caption(); }
     QString totalTag() const { return shell->基本共計->at(0)->tag(); }
 

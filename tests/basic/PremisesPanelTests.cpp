@@ -211,6 +211,7 @@ TEST_F(StoredPremises, ChoosingAnEntryShowsItsTableInPlaceOfTheQuestions)
     EXPECT_FLOAT_EQ(shell->房租表格->left(), -10);
     EXPECT_FLOAT_EQ(shell->房租表格->top(), -10);
     EXPECT_FLOAT_EQ(shell->門面窗->height(), 1370);
+    EXPECT_TRUE(coversItsPanel(shell->房租表格));
     EXPECT_FALSE(premises->場地清單->visible());
     EXPECT_FALSE(premises->門面地址->visible());
     EXPECT_FALSE(premises->門面租金->visible());

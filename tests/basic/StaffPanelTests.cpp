@@ -41,6 +41,7 @@ TEST_F(Staff, AConfirmFillsTheStaffMealAndLodgingRows)
     EXPECT_TRUE(shell->員工表格->visible());
     EXPECT_FLOAT_EQ(shell->員工表格->top(), -10);
     EXPECT_FLOAT_EQ(shell->員工窗->height(), 1600);
+    EXPECT_TRUE(coversItsPanel(shell->員工表格));
     EXPECT_FLOAT_EQ(basic->基本統計框->top(), shell->員工窗->top() + 1600 + 120);
 
     for (int box = 5; box <= 8; ++box) shell->基本勾選->at(box)->setValue(1);

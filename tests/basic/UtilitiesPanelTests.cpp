@@ -70,6 +70,7 @@ TEST_F(Utilities, AConfirmWritesTheMonthlyAndDailyCellsAndPicksThePanelsLook)
         EXPECT_FLOAT_EQ(shell->電費窗->height(), height[c.look]) << c.electricityAmount;
         if (c.look == Table) {
             EXPECT_FLOAT_EQ(shell->水電表格->top(), -10);
+            EXPECT_TRUE(coversItsPanel(shell->水電表格)) << c.electricityAmount;
         }
         EXPECT_FLOAT_EQ(shell->員工窗->top(), shell->電費窗->top() + shell->電費窗->height() + 120);
         runTimers();

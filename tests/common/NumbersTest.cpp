@@ -110,6 +110,42 @@ TEST(PlainText, ReadsBackThroughTheLenientParse)
     }
 }
 
+// What fits reads back from its plain text as the same number; what does not fit would not.
+TEST(PlainText, AFittingNumberReadsBackAsItselfAndALongerOneDoesNot)
+{
+    const QString largest = QStringLiteral("17976931348623157") + QString(292, u'0'); // the largest double, 309 digits
+    const struct {
+        QString text;
+        bool fits;
+    } cases[] = {
+        {QStringLiteral("999999999999999"), true},
+        {QStringLiteral("-123456789012.345"), true},
+        {QStringLiteral("0.000000000000001"), true},
+        {QStringLiteral("00000123456789012345"), true},
+        {QStringLiteral(" 12.5元"), true},
+        {QStringLiteral("1500,25"), true},
+        {QStringLiteral("電鍋1234567890123456789"), true},
+        {QString(), true},
+        {QStringLiteral("1234567890123456"), false},
+        {QStringLiteral("0.0000000000000001"), false},
+        {QStringLiteral("99999999999999.99"), false},
+        {QStringLiteral("12345678901234567abc"), false},
+        {largest, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(fitsPlainText(c.text), c.fits);
+        bool typedOk = false, readOk = false;
+        const double typed = parseLenient(c.text, &typedOk);
+        const double read = parseLenient(plainText(typed), &readOk);
+        ASSERT_TRUE(typedOk);
+        if (c.fits)
+            EXPECT_TRUE(readOk && read == typed);
+        else
+            EXPECT_FALSE(readOk && read == typed);
+    }
+}
+
 struct RoundCase {
     double value;
     double rounded;

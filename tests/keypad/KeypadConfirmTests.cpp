@@ -159,16 +159,20 @@ TEST_F(KeypadConfirm, ConfirmedValuesReachTheRowTotalsAndTheGoodsProfit)
 
 TEST_F(KeypadConfirm, ANumberPastTheRangeOfADoubleIsAFailedStepNeverInfinity)
 {
-    // A daily rent that is still a number, whose monthly rent is not.
+    // The keys take no digit past what a plain text keeps; the confirm still copes with a cell
+    // that holds more, set here once the keypad is open on it. A daily rent that is still a
+    // number, whose monthly rent is not:
     cells->setCell(31, 0, QStringLiteral("100"));
     openOn(32);
-    type(QString(308, u'9') + u'=');
+    cells->setCell(32, 0, QString(308, u'9'));
+    type(QStringLiteral("="));
     EXPECT_EQ(text(32), QStringLiteral("1") + QString(308, u'0'));
     EXPECT_EQ(text(31), QStringLiteral("100"));
 
-    // A cell typed past the range keeps its digits; its daily cell keeps its text.
+    // A cell past the range keeps its digits; its daily cell keeps its text.
     openOn(31);
-    type(QString(400, u'9') + u'=');
+    cells->setCell(31, 0, QString(400, u'9'));
+    type(QStringLiteral("="));
     EXPECT_EQ(text(31), QString(400, u'9'));
     EXPECT_EQ(text(32), QStringLiteral("1") + QString(308, u'0'));
     EXPECT_FALSE(keypad()->visible());

@@ -20,6 +20,9 @@ TEST(EditingKeys, TypeExactlyWhatIsPressed)
         {13, "12.5", "12.5"}, {13, "1.2.3", "1.2.3"}, {13, "007", "007"},   {13, "..", ".."},
         {3, "1.2.3", "123"},  {3, ".", ""},           {13, "12.5<", "12."}, {13, "7<", ""},
         {13, "<", ""},        {31, "350C", ""},       {31, "350C5", "5"},   {24, "0.05", "0.05"},
+        // No digit past the fifteen a plain text keeps; leading zeros of the whole part are free.
+        {31, "1234567890123456", "123456789012345"}, {13, "1234567890123.456", "1234567890123.45"},
+        {13, "000123456789012345", "000123456789012345"}, {13, "123456789012345<6", "123456789012346"},
     };
     for (const Typed& c : cases) {
         const TargetCode& target = *findTargetCode(c.code);
@@ -31,6 +34,8 @@ TEST(EditingKeys, TypeExactlyWhatIsPressed)
         EXPECT_EQ(text, QString::fromUtf8(c.text)) << "code " << c.code << " keys " << c.keys;
     }
     EXPECT_FALSE(editedText(QStringLiteral("5"), keys::kConfirm, *findTargetCode(13)));
+    // A loaded cell that already holds a longer number still takes keys, so it can be mended.
+    EXPECT_EQ(s(editedText(QString(20, u'1'), 5, *findTargetCode(13))), std::string(20, '1') + "5");
     // A loaded cell may hold any text: a character outside the basic plane goes whole.
     EXPECT_EQ(s(editedText(QStringLiteral("1\U0001F600"), keys::kBackspace, *findTargetCode(13))), "1");
 }

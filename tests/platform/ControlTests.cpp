@@ -4,6 +4,8 @@
 #include "TextFilters.h"
 #include "Timer.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -31,6 +33,59 @@ TEST_F(Surface, GeometryReadsBackExactlyAndPlacesAtRoundedPixels)
     EXPECT_EQ(label.QWidget::geometry(), QRect(98, 9, 57, 13));
     label.setWidth(1119);
     EXPECT_FLOAT_EQ(label.width(), 1119);
+}
+
+// A control that reaches the edges of the one it lies in meets them in pixels, wherever that one
+// stands, also after it moved by a fraction of a pixel.
+TEST_F(Surface, AControlReachingItsContainersEdgesMeetsThem)
+{
+    PictureBox outer(&form);
+    outer.place(120, 720, 4095, 6000);
+    PictureBox panel(&outer);
+    panel.place(120, 1850, 3855, 650);
+    PictureBox table(&panel);
+    table.place(-10, -10, 3865, 660);
+    for (const float top : {1850.0f, 1855.0f, 1862.0f, 1870.0f}) {
+        panel.setTop(top);
+        EXPECT_TRUE(table.QWidget::geometry().contains(panel.rect())) << "panel at " << top;
+        EXPECT_EQ(table.QWidget::geometry().bottom(), panel.rect().bottom()) << "panel at " << top;
+    }
+}
+
+// Edges are rounded, not sizes: controls that meet in twips meet in pixels, and a control
+// that covers another in twips covers it in pixels, wherever the edges fall between pixels.
+TEST_F(Surface, ControlsThatMeetInTwipsMeetInPixels)
+{
+    enum Relation { RightNeighbour, LowerNeighbour, Covers };
+    const struct {
+        QRectF first, second; // left, top, width, height in twips
+        Relation relation;
+    } cases[] = {
+        {{10, 0, 10, 200}, {20, 0, 10, 200}, RightNeighbour},
+        {{1200, 0, 855, 375}, {2055, 0, 855, 375}, RightNeighbour},
+        {{0, 8, 300, 8}, {0, 16, 300, 8}, LowerNeighbour},
+        {{0, -10, 3855, 1370}, {0, 1360, 3855, 225}, LowerNeighbour},
+        {{-10, -10, 3855, 1370}, {0, 0, 3845, 1360}, Covers},
+        {{0, 0, 290, 290}, {8, 8, 282, 282}, Covers},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.relation);
+        Label first(&form), second(&form);
+        first.place(float(c.first.left()), float(c.first.top()), float(c.first.width()), float(c.first.height()));
+        second.place(float(c.second.left()), float(c.second.top()), float(c.second.width()), float(c.second.height()));
+        const QRect a = first.QWidget::geometry(), b = second.QWidget::geometry();
+        switch (c.relation) {
+        case RightNeighbour:
+            EXPECT_EQ(a.left() + a.width(), b.left()) << a.left() << " " << a.width();
+            break;
+        case LowerNeighbour:
+            EXPECT_EQ(a.top() + a.height(), b.top()) << a.top() << " " << a.height();
+            break;
+        case Covers:
+            EXPECT_TRUE(a.contains(b)) << a.left() << "," << a.top() << " " << a.width() << "x" << a.height();
+            break;
+        }
+    }
 }
 
 TEST_F(Surface, VisibleIsTheControlsOwnFlag)
@@ -303,6 +358,71 @@ TEST_F(Surface, FilteredTextBoxRefusesSeparatorsOnEveryPath)
     QGuiApplication::clipboard()->setText(QStringLiteral("😀"));
     box.paste();
     EXPECT_EQ(box.textValue(), QString());
+}
+
+// Click runs on a choice from the list, by the mouse or by the arrow keys; text typed into the
+// box is no choice, not even when it matches a line exactly and the editing ends.
+TEST_F(Surface, ComboBoxClicksOnAChoiceFromItsListNeverOnTypedText)
+{
+    const auto typeInto = [](QLineEdit* w, const QString& text) {
+        w->selectAll();
+        for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    };
+    const auto lineOfList = [](ComboBox& box, int line) {
+        box.showPopup();
+        QAbstractItemView* view = box.view();
+        return std::pair{view, view->visualRect(view->model()->index(line, 0)).center()};
+    };
+    const struct {
+        const char* how;
+        std::function<void(ComboBox&, QWidget&)> act;
+        int clicks;
+        const char* text;
+    } cases[] = {
+        {"typed, then the focus moves away", [&](ComboBox& b, QWidget& other) {
+             typeInto(b.lineEdit(), QStringLiteral("3年"));
+             other.setFocus(Qt::MouseFocusReason);
+         }, 0, "3年"},
+        {"typed, then Tab", [&](ComboBox& b, QWidget&) {
+             typeInto(b.lineEdit(), QStringLiteral("3年"));
+             QTest::keyClick(b.lineEdit(), Qt::Key_Tab);
+         }, 0, "3年"},
+        {"typed, then Return", [&](ComboBox& b, QWidget&) {
+             typeInto(b.lineEdit(), QStringLiteral("3年"));
+             QTest::keyClick(b.lineEdit(), Qt::Key_Return);
+         }, 0, "3年"},
+        {"the down arrow on the closed box", [&](ComboBox& b, QWidget&) { QTest::keyClick(b.lineEdit(), Qt::Key_Down); },
+         1, "1年"},
+        {"the mouse on a line of the open list", [&](ComboBox& b, QWidget&) {
+             const auto [view, at] = lineOfList(b, 2);
+             // A press and release on the line, delivered to the list itself.
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+         }, 1, "2年"},
+        {"the arrow keys and Return in the open list", [&](ComboBox& b, QWidget&) {
+             const auto [view, at] = lineOfList(b, 0);
+             (void)at;
+             QTest::keyClick(view, Qt::Key_Down);
+             QTest::keyClick(view, Qt::Key_Return);
+         }, 1, "1年"},
+    };
+    for (const auto& c : cases) {
+        QWidget window;
+        window.resize(400, 300);
+        ComboBox box(&window);
+        box.place(0, 0, 1500, 300);
+        box.addItems({QStringLiteral("關閉"), QStringLiteral("1年"), QStringLiteral("2年"), QStringLiteral("3年")});
+        box.setTextValue(QStringLiteral("年"));
+        TextBox other(&window);
+        other.place(0, 600, 1500, 300);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        box.setFocus(Qt::MouseFocusReason);
+        int clicks = 0;
+        box.onClick = [&] { ++clicks; };
+        c.act(box, other);
+        EXPECT_EQ(clicks, c.clicks) << c.how;
+        EXPECT_EQ(box.textValue(), QString::fromUtf8(c.text)) << c.how;
+    }
 }
 
 TEST_F(Surface, KeyPressCanDropAKey)
