@@ -29,11 +29,11 @@ ConsentDialog::ConsentDialog(Shell& shell)
 
     Image1->setStretch(true);
     Image1->place(30, 30, 10650, 7965);
-    Image1->setPicture(QPixmap(pictures::kConsentOuter));
+    Image1->setPictureFile(pictures::kConsentOuter);
     Image1->show();
     Image2->setStretch(true);
     Image2->place(240, 195, 10215, 7215);
-    Image2->setPicture(QPixmap(pictures::kConsentInner));
+    Image2->setPictureFile(pictures::kConsentInner);
     Image2->show();
 
     同意說明->place(300, 300, 10125, 7080);

@@ -30,7 +30,7 @@ void InvestmentSummary::build()
 {
     總計框->place(0, 0, 11200, 435);
     總計框->setBackColor(kBarGreen);
-    總計框->setPicture(QPixmap(pictures::kSummaryBar));
+    總計框->setPictureFile(pictures::kSummaryBar);
     總計框->hide();
 
     預估金額->place(1475, 130, 855, 195);
@@ -95,7 +95,7 @@ void InvestmentSummary::build()
 
     儲存此格式->setStretch(true);
     儲存此格式->place(9840, 0, 1395, 435);
-    儲存此格式->setPicture(QPixmap(pictures::kSaveButton));
+    儲存此格式->setPictureFile(pictures::kSaveButton);
     儲存此格式->show();
 }
 

@@ -1,6 +1,9 @@
 #include "WidthFitting.h"
 
 #include "Numbers.h"
+
+#include <QFontMetricsF>
+#include <optional>
 #include "Shell.h"
 
 namespace {
@@ -47,17 +50,27 @@ WidthFitting::WidthFitting(Shell& shell) : 格字寬調(new Label(shell.限制�
 
 float WidthFitting::measure(const Column& column)
 {
+    const QFont font = 格字寬調->font();
+    if (font != measuredFont_ || widths_.size() > 20000) {
+        widths_.clear();
+        measuredFont_ = font;
+    }
+    const QFontMetricsF metrics(font);
     // Kept in a 32-bit whole number: no remark is too wide to be measured.
     int widest = 0;
+    std::optional<QString> last;
     const auto take = [&](const QString& text) {
-        格字寬調->setCaption(text);
-        const int w = toInt32HalfEven(格字寬調->width());
-        if (w > widest) widest = w;
+        auto known = widths_.constFind(text);
+        if (known == widths_.cend()) known = widths_.insert(text, toInt32HalfEven(格字寬調->fittedWidth(text, metrics)));
+        if (*known > widest) widest = *known;
+        last = text;
     };
     if (column.header) take(column.header->caption());
     for (Label* remark : column.remarks)
         take(remark->caption());
-    return float(widest + 120);
+    // The measuring label ends with the last text measured, as if each had been given to it.
+    if (last) 格字寬調->setCaption(*last);
+    return static_cast<float>(widest + 120);
 }
 
 void WidthFitting::layOut(const Column& column, float width)

@@ -3,6 +3,8 @@
 #include "Controls.h"
 #include "Timer.h"
 
+#include <QFont>
+#include <QHash>
 #include <vector>
 
 struct Shell;
@@ -36,4 +38,8 @@ private:
     void finish(OneShotTimer& timer);
 
     Shell& s_;
+    // The measured widths by text, for the font they were measured in: most remarks are measured
+    // again unchanged at every fitting.
+    QHash<QString, int> widths_;
+    QFont measuredFont_;
 };

@@ -36,13 +36,13 @@ void BasicExpenses::buildFrame()
 {
     基本開銷->place(0, 0, 4095, 1500);
     基本開銷->setBackColor(QColor(255, 212, 142));
-    基本開銷->setPicture(QPixmap(pictures::kBasicTitle));
+    基本開銷->setPictureFile(pictures::kBasicTitle);
     基本開銷->hide();
     // A click on the frame itself, not on one of its controls.
     基本開銷->onClick = [this] { editing->修改基本->hide(); };
 
     基本統計框->place(120, 1800, 3855, 360);
-    基本統計框->setPicture(QPixmap(pictures::kBasicTotals));
+    基本統計框->setPictureFile(pictures::kBasicTotals);
     基本統計框->show();
     const QString captions[] = {QStringLiteral("每月基本開支 : 0"), QStringLiteral("每天基本開支 : 0")};
     for (int i = 0; i < 2; ++i) {

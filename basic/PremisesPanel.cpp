@@ -77,7 +77,7 @@ void PremisesPanel::build()
 {
     門面窗->place(120, 360, 1095, 255);
     門面窗->setBackColor(QColor(255, 240, 214));
-    門面窗->setPicture(QPixmap(pictures::kPanelGradient));
+    門面窗->setPictureFile(pictures::kPanelGradient);
     門面窗->show();
 
     CommandButton* open = 場地設定.load(0, 門面窗);
@@ -113,7 +113,7 @@ void PremisesPanel::build()
     門面地址 = new PictureBox(門面窗);
     門面地址->place(120, 1080, 3735, 1215);
     門面地址->setBackColor(Qt::white);
-    門面地址->setPicture(QPixmap(pictures::kPremisesAddress));
+    門面地址->setPictureFile(pictures::kPremisesAddress);
     門面地址->hide();
     地址資料 = textInput(門面地址, 600, 120, 3015, 180);
     聯絡電話.adopt(0, textInput(門面地址, 600, 480, 1420, 180));
@@ -123,7 +123,7 @@ void PremisesPanel::build()
     PictureBox* rent = 選項欄.load(1, 門面窗);
     rent->place(120, 2280, 3735, 735);
     rent->setBackColor(Qt::white);
-    rent->setPicture(QPixmap(pictures::kPremisesRent));
+    rent->setPictureFile(pictures::kPremisesRent);
     whiteOption(收租方式, 0, rent, 560, 45, 735, 195, QStringLiteral("每月"));
     whiteOption(收租方式, 1, rent, 1260, 45, 735, 195, QStringLiteral("每天"));
     收租方式.onClick = [this](int) { 門面租金->show(); };

@@ -26,7 +26,7 @@ void StaffPanel::build()
 {
     員工窗->place(120, 1080, 975, 255);
     員工窗->setBackColor(QColor(255, 240, 214));
-    員工窗->setPicture(QPixmap(pictures::kStaffPanel));
+    員工窗->setPictureFile(pictures::kStaffPanel);
     員工窗->show();
 
     招聘人員 = new CommandButton(員工窗);
@@ -61,7 +61,7 @@ void StaffPanel::build()
     員工伙食 = new PictureBox(員工窗);
     員工伙食->place(900, 640, 2175, 235);
     員工伙食->setTransparent(true);
-    員工伙食->setPicture(QPixmap(pictures::kStaffMeals));
+    員工伙食->setPictureFile(pictures::kStaffMeals);
     員工伙食->hide();
     每天伙食 = new TextBox(員工伙食);
     每天伙食->place(1345, 15, 615, 180);
@@ -70,7 +70,7 @@ void StaffPanel::build()
     PictureBox* lodging = 選項欄.load(2, 員工窗);
     lodging->place(120, 960, 810, 225);
     lodging->setTransparent(true);
-    lodging->setPicture(QPixmap(pictures::kStaffLodging));
+    lodging->setPictureFile(pictures::kStaffLodging);
     lodging->show();
     CheckBox* lodged = 包吃住選項.load(1, lodging);
     lodged->place(0, 0, 735, 255);

@@ -33,7 +33,7 @@ void UtilitiesPanel::build(ControlArray<CheckBox>& 基本勾選)
 {
     電費窗->place(120, 720, 1095, 255);
     電費窗->setBackColor(QColor(255, 240, 214));
-    電費窗->setPicture(QPixmap(pictures::kPanelGradient));
+    電費窗->setPictureFile(pictures::kPanelGradient);
     電費窗->show();
 
     水電設定 = new CommandButton(電費窗);

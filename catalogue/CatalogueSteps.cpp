@@ -13,7 +13,7 @@ void setUpCostFrame(PictureBox* frame, float frameTop, PictureBox* panel, float 
     frame->hide();
     panel->place(0, 0, panelWidth, panelHeight);
     panel->setBackColor(panelColour);
-    panel->setPicture(QPixmap(titlePicture));
+    panel->setPictureFile(titlePicture);
     panel->show();
 }
 

@@ -4,41 +4,69 @@
 
 #include <algorithm>
 
-std::vector<int> columnWidths(const QVector<QStringList>& rows)
+namespace {
+
+// The CP950 byte length of every cell, row by row.
+std::vector<std::vector<int>> cellLengths(const QVector<QStringList>& rows)
+{
+    std::vector<std::vector<int>> lengths;
+    lengths.reserve(static_cast<std::size_t>(rows.size()));
+    for (const QStringList& row : rows) {
+        std::vector<int>& of = lengths.emplace_back();
+        of.reserve(static_cast<std::size_t>(row.size()));
+        for (const QString& cell : row)
+            of.push_back(cp950Length(cell));
+    }
+    return lengths;
+}
+
+std::vector<int> widthsOf(const std::vector<std::vector<int>>& lengths)
 {
     std::vector<int> widths;
-    for (const QStringList& row : rows) {
-        if (widths.size() < static_cast<std::size_t>(row.size()))
-            widths.resize(static_cast<std::size_t>(row.size()), 0);
-        for (qsizetype c = 0; c < row.size(); ++c) {
-            const int length = std::min(cp950Length(row[c]), kMaxColumnWidth);
-            int& width = widths[static_cast<std::size_t>(c)];
-            width = std::max(width, length);
-        }
+    for (const std::vector<int>& row : lengths) {
+        if (widths.size() < row.size())
+            widths.resize(row.size(), 0);
+        for (std::size_t c = 0; c < row.size(); ++c)
+            widths[c] = std::max(widths[c], std::min(row[c], kMaxColumnWidth));
     }
     return widths;
 }
 
-QString padToBytes(const QString& text, int byteWidth)
+QString padded(const QString& text, int length, int byteWidth)
 {
-    const int missing = byteWidth - cp950Length(text);
+    const int missing = byteWidth - length;
     if (missing <= 0)
         return text;
     return text + QString(missing, u' ');
 }
 
+} // namespace
+
+std::vector<int> columnWidths(const QVector<QStringList>& rows) { return widthsOf(cellLengths(rows)); }
+
+QString padToBytes(const QString& text, int byteWidth) { return padded(text, cp950Length(text), byteWidth); }
+
 QStringList alignColumns(const QVector<QStringList>& rows, int paddedColumns)
 {
-    const std::vector<int> widths = columnWidths(rows);
+    // Each cell is measured once, for its column's width and for its padding.
+    const std::vector<std::vector<int>> lengths = cellLengths(rows);
+    const std::vector<int> widths = widthsOf(lengths);
     const int columns = static_cast<int>(widths.size());
-    const int padded = paddedColumns < 0 ? columns : std::min(paddedColumns, columns);
+    const int paddedCount = paddedColumns < 0 ? columns : std::min(paddedColumns, columns);
     QStringList lines;
     lines.reserve(rows.size());
-    for (const QStringList& row : rows) {
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        const QStringList& row = rows[r];
+        const std::vector<int>& rowLengths = lengths[static_cast<std::size_t>(r)];
         QString line;
         for (int c = 0; c < columns; ++c) {
             const QString cell = row.value(c);
-            line += c < padded ? padToBytes(cell, widths[static_cast<std::size_t>(c)] + 1) : cell;
+            if (c >= paddedCount) {
+                line += cell;
+                continue;
+            }
+            const int length = c < static_cast<int>(rowLengths.size()) ? rowLengths[static_cast<std::size_t>(c)] : 0;
+            line += padded(cell, length, widths[static_cast<std::size_t>(c)] + 1);
         }
         lines.append(line);
     }

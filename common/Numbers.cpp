@@ -62,10 +62,18 @@ double parseLenient(const QString& text, bool* ok)
     return negative ? -value : value;
 }
 
+namespace {
+// Whole numbers below 10^15 have at most fifteen digits: their text is exact, and the common case
+// of the totals needs no rounding through the C library.
+bool exactWhole(double value) { return std::fabs(value) < 1e15 && value == std::trunc(value); }
+} // namespace
+
 QString plainText(double value)
 {
     if (!std::isfinite(value) || value == 0.0)
         return QStringLiteral("0");
+    if (exactWhole(value))
+        return QString::number(static_cast<qint64>(value));
 
     // Fifteen significant digits, rounded by the C library from the exact binary value.
     char scientific[64];
@@ -106,6 +114,13 @@ QString plainText(double value)
     if (!fraction.empty())
         text += "." + fraction;
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+double plainValue(double value)
+{
+    if (std::isfinite(value) && exactWhole(value))
+        return value;
+    return parseLenient(plainText(value));
 }
 
 bool fitsPlainText(const QString& text)

@@ -17,6 +17,10 @@ double parseLenient(const QString& text, bool* ok = nullptr);
 // could take back, so they are written "0"; callers that must not lose them check first.
 QString plainText(double value);
 
+// The number that the plain decimal text of a value reads back as: a running sum kept as a number
+// and rounded so at every step adds up exactly as one kept as text would.
+double plainValue(double value);
+
 // The digits plainText keeps: a number of at most this many digits, leading zeros of its whole
 // part not counted, is written by plainText as exactly that number. A longer one loses digits, and
 // one near the largest double is rounded past it and reads back as a failure.

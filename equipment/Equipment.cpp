@@ -110,7 +110,7 @@ void Equipment::buildCatalogueArea()
 
     增加設備窗 = new PictureBox(增加設備框);
     增加設備窗->place(5520, 0, 5775, 735);
-    增加設備窗->setPicture(QPixmap(pictures::kEquipmentAddWindow));
+    增加設備窗->setPictureFile(pictures::kEquipmentAddWindow);
     增加設備窗->hide();
 
     增加文字 = new Label(增加設備窗);
@@ -149,7 +149,7 @@ void Equipment::buildLists()
         清單[k] = newCatalogueList(增加設備框, 600, kListDesignTop[k], 4335, 420);
 
         Image* caption = 清單說明.load(k);
-        caption->setPicture(s_.圖庫->get(QStringLiteral("清單圖暗(%1)").arg(k)));
+        caption->setPictureFile(pictures::kListCaptionDark[k]);
         caption->move(0, kListDesignTop[k]);
         caption->hide();
     }
@@ -226,12 +226,12 @@ void Equipment::buildTotalsBar()
     共計框.setParent(設備類);
     PictureBox* bar = 共計框.load(0);
     bar->place(120, 480, 6180, 495);
-    bar->setPicture(QPixmap(pictures::kEquipmentTotalsBar));
+    bar->setPictureFile(pictures::kEquipmentTotalsBar);
     bar->show();
 
     結束寬.setParent(bar);
     Image* end = 結束寬.load(0);
-    end->setPicture(QPixmap(pictures::kEquipmentTotalsEnd));
+    end->setPictureFile(pictures::kEquipmentTotalsEnd);
     end->move(6120, 0);
     end->show();
 

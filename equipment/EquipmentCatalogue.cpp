@@ -155,9 +155,7 @@ void Equipment::fillLists()
         const int n = 設備目錄筆數[k];
         if (n > 0) {
             list->show();
-            list->clearLines();
-            for (const QString& line : catalogueListLines(設備目錄[k], n, 5))
-                list->addLine(line);
+            list->setLines(catalogueListLines(設備目錄[k], n, 5));
             list->setHeight(catalogueListHeight(n));
         } else if (list->visible()) {
             // Its last entry went while the area was open: nothing stale stays to be picked.

@@ -126,25 +126,35 @@ void Equipment::totals()
         總結說明(i)->setTag(QStringLiteral("0"));
     Label* amount = 總結說明(10);
     Label* quantity = 總結說明(11);
+    // The sums are kept as numbers and written once; each step rounds as adding their texts would.
+    double amountSum = 0;
+    double quantitySum = 0;
     for (int k = 0; k < 10; ++k) {
         if (!設備說明(k)->visible())
             continue;
         const CategoryRows& r = 列[k];
         Label* sum = 總結說明(k);
+        double categorySum = 0;
         const int n = s_.設備明細筆數[k];
         for (int i = 0; i < n; ++i) {
             Label* total = r.共計(i);
             if (!total || !r.金額(i) || !r.數量(i) || !r.勾選(i))
                 continue;
-            total->setCaption(rowTotalText(r.金額(i)->caption(), r.數量(i)->caption()));
+            const double count = parseLenient(r.數量(i)->caption());
+            const double product = parseLenient(r.金額(i)->caption()) * count;
+            total->setCaption(plainText(product));
             if (r.勾選(i)->value() == 1) {
-                sum->setTag(addedTo(sum->tag(), total->caption()));
-                quantity->setTag(addedTo(quantity->tag(), r.數量(i)->caption()));
-                amount->setTag(addedTo(amount->tag(), total->caption()));
+                const double shown = plainValue(product);
+                categorySum = plainValue(categorySum + shown);
+                quantitySum = plainValue(quantitySum + count);
+                amountSum = plainValue(amountSum + shown);
             }
         }
+        sum->setTag(plainText(categorySum));
         sum->setCaption(totalsWord(k) + sum->tag());
     }
+    quantity->setTag(plainText(quantitySum));
+    amount->setTag(plainText(amountSum));
     quantity->show();
     amount->show();
     quantity->setCaption(QStringLiteral("共計數量 ") + quantity->tag());

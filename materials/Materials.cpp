@@ -107,10 +107,10 @@ void Materials::buildCatalogueArea()
     刪除材料 = newDeleteEntryButton(增加材料框);
 
     增加材料窗->place(2280, 0, 7095, 735);
-    增加材料窗->setPicture(QPixmap(pictures::kMaterialsAddWindow));
+    增加材料窗->setPictureFile(pictures::kMaterialsAddWindow);
     增加材料窗->hide();
     增加商品窗->place(2280, 0, 7095, 735);
-    增加商品窗->setPicture(QPixmap(pictures::kGoodsAddWindow));
+    增加商品窗->setPictureFile(pictures::kGoodsAddWindow);
     增加商品窗->hide();
 
     const struct {
@@ -252,11 +252,11 @@ void Materials::buildTotalsBar()
 {
     PictureBox* bar = s_.共計框->load(1, 材料類);
     bar->place(120, 480, 5705, 495);
-    bar->setPicture(QPixmap(pictures::kMaterialsTotalsBar));
+    bar->setPictureFile(pictures::kMaterialsTotalsBar);
     bar->show();
 
     Image* end = s_.結束寬->load(1, bar);
-    end->setPicture(QPixmap(pictures::kMaterialsTotalsEnd));
+    end->setPictureFile(pictures::kMaterialsTotalsEnd);
     end->move(5640, 0);
     end->show();
 

@@ -266,13 +266,12 @@ void Materials::fillList(int table)
         return;
     }
     list->show();
-    list->clearLines();
     const QStringList lines = table == 0 ? catalogueListLines(材料目錄, count, mc::kListColumns, LastColumn::Padded)
                                          : catalogueListLines(商品目錄, count, gc::kListColumns, LastColumn::Padded);
     const float chrome = listChrome(list, int(lines.size()));
+    list->setLines(lines);
     清單寬度->setTag(QStringLiteral("0"));
     for (const QString& line : lines) {
-        list->addLine(line);
         清單寬度->setCaption(line);
         if (清單寬度->width() > parseLenient(清單寬度->tag())) {
             清單寬度->setTag(plainText(清單寬度->width()));

@@ -4,8 +4,10 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <cmath>
 
@@ -14,12 +16,44 @@ MouseArgs mouseArgsOf(const QPointF& pos, int buttons)
     return MouseArgs{buttons, pixelsToTwips(pos.x()), pixelsToTwips(pos.y())};
 }
 
-// One filter per control turns Qt's events into the control's handlers.
+// One filter for every control turns Qt's events into the control's handlers; a filter object per
+// control would cost each of the thousands of row cells a QObject of its own.
 class ControlEvents : public QObject {
 public:
-    explicit ControlEvents(Control* control) : QObject(control->widget()), control_(control) {}
+    static ControlEvents& shared()
+    {
+        // Never destroyed: controls may outlive every static of the program.
+        static ControlEvents* filter = new ControlEvents;
+        return *filter;
+    }
+    void watch(QObject* object, Control* control)
+    {
+        controls_.insert(object, control);
+        object->installEventFilter(this);
+    }
+    void forget(QObject* object) { controls_.remove(object); }
 
     bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::FocusIn:
+        case QEvent::KeyPress:
+            break;
+        default:
+            return false;
+        }
+        Control* control = controls_.value(watched);
+        if (!control) return false;
+        control_ = control;
+        return handle(watched, event);
+    }
+
+private:
+    bool handle(QObject* watched, QEvent* event)
     {
         Control& c = *control_;
         switch (event->type()) {
@@ -93,23 +127,30 @@ private:
         return text.at(0).unicode();
     }
 
-    Control* control_;
+    QHash<const QObject*, Control*> controls_;
+    Control* control_ = nullptr;
 };
 
 Control::Control(QWidget* self) : self_(self)
 {
     self_->setAttribute(Qt::WA_NoMousePropagation);
     self_->setMouseTracking(true);
-    self_->installEventFilter(new ControlEvents(this));
+    ControlEvents::shared().watch(self_, this);
 }
 
-Control::~Control() = default;
+Control::~Control()
+{
+    ControlEvents& events = ControlEvents::shared();
+    events.forget(self_);
+    for (QObject* child : self_->children())
+        events.forget(child);
+}
 
 void Control::watchChild(QWidget* child)
 {
     child->setMouseTracking(true);
     child->setAttribute(Qt::WA_NoMousePropagation);
-    child->installEventFilter(new ControlEvents(this));
+    ControlEvents::shared().watch(child, this);
 }
 
 void Control::setLeft(float v) { left_ = v; applyGeometry(); }
@@ -173,6 +214,20 @@ void Control::setTransparent(bool on) { transparent_ = on; applyColors(); }
 
 void Control::applyColors()
 {
+    if (paintsOwnBackground()) {
+        // Filled when painted: such a control needs a palette of its own only for a text colour,
+        // and is no opaque child that the toolkit must subtract from its neighbours' repaints.
+        self_->setAutoFillBackground(false);
+        if (foreColor_.isValid()) {
+            QPalette pal = self_->palette();
+            pal.setColor(QPalette::WindowText, foreColor_);
+            pal.setColor(QPalette::Text, foreColor_);
+            pal.setColor(QPalette::ButtonText, foreColor_);
+            self_->setPalette(pal);
+        }
+        self_->update();
+        return;
+    }
     QPalette pal = self_->palette();
     if (foreColor_.isValid()) {
         pal.setColor(QPalette::WindowText, foreColor_);
@@ -212,4 +267,9 @@ void Control::copyLookFrom(const Control& other)
     self_->setToolTip(other.self_->toolTip());
     applyColors();
     applyGeometry();
+}
+
+void Control::fillBackground(QPainter& painter) const
+{
+    if (backColor_.isValid() && !transparent_) painter.fillRect(self_->rect(), backColor_);
 }

@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QString>
 #include <QWidget>
+
+class QPainter;
 #include <functional>
 
 // What the mouse events pass: the button (Qt::MouseButton bits) and the pointer position in
@@ -87,6 +89,10 @@ public:
     void raiseChange() { if (onChange) onChange(); }
 
 protected:
+    // Kinds that paint their background themselves (labels, check boxes) call fillBackground first
+    // thing in their paint event.
+    virtual bool paintsOwnBackground() const { return false; }
+    void fillBackground(QPainter& painter) const;
     // Events that reach a child of the widget (a list's view of its lines) are the control's too.
     void watchChild(QWidget* child);
     virtual void applyGeometry();

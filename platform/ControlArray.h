@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <vector>
 
 // A control array: elements by index, created at run time. Loading an index that exists returns
 // the existing element. The template element (index 2300) gives new elements their kind, size,
@@ -21,6 +22,8 @@ public:
     // The element, or nullptr when it has not been created.
     T* at(int i) const
     {
+        if (i >= 0 && i < static_cast<int>(dense_.size())) return dense_[static_cast<size_t>(i)];
+        if (i >= 0 && i < kTemplateIndex) return nullptr;
         auto it = elements_.find(i);
         return it == elements_.end() ? nullptr : it->second;
     }
@@ -35,7 +38,7 @@ public:
         e->hide();
         if (T* templ = at(kTemplateIndex)) e->copyLookFrom(*templ);
         wire(e, i);
-        elements_[i] = e;
+        store(i, e);
         return e;
     }
 
@@ -46,7 +49,7 @@ public:
     T* adopt(int i, T* e)
     {
         wire(e, i);
-        elements_[i] = e;
+        store(i, e);
         return e;
     }
 
@@ -74,6 +77,17 @@ private:
         e->onKeyPress = [this, i](int& k) { if (onKeyPress) onKeyPress(i, k); };
     }
 
+    void store(int i, T* e)
+    {
+        elements_[i] = e;
+        // The rows' indexes 0, 1, 2 ... are looked up by the thousand at every layout and total.
+        if (i >= 0 && i < kTemplateIndex) {
+            if (i >= static_cast<int>(dense_.size())) dense_.resize(static_cast<size_t>(i) + 1, nullptr);
+            dense_[static_cast<size_t>(i)] = e;
+        }
+    }
+
     QWidget* parent_;
     std::map<int, T*> elements_;
+    std::vector<T*> dense_;
 };

@@ -1,10 +1,12 @@
 #include "Controls.h"
 
+#include "PictureStore.h"
 #include "Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QImageReader>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -73,8 +75,15 @@ Label::Label(QWidget* parent) : QLabel(parent), Control(this)
 
 void Label::setCaption(const QString& caption)
 {
+    // The totals and the layout set most captions to what they already are; that changes nothing.
+    if (caption == text() && (!autoSize_ || fitsCaption())) return;
     setText(caption);
     if (autoSize_) fitToCaption();
+}
+
+bool Label::fitsCaption() const
+{
+    return width() == fittedWidth_ && height() == fittedHeight_ && QLabel::font() == fittedFont_;
 }
 
 void Label::setAutoSize(bool on)
@@ -90,21 +99,25 @@ void Label::setBorder(bool on)
     if (autoSize_) fitToCaption();
 }
 
+float Label::fittedWidth(const QString& caption, const QFontMetricsF& metrics) const
+{
+    double widest = 0;
+    for (QString line : caption.split('\n')) {
+        line.remove('\r');
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    return pixelsToTwips(std::ceil(widest + 2.0 * frameWidth()));
+}
+
 void Label::fitToCaption()
 {
     const QFontMetricsF fm(QLabel::font());
-    const QStringList lines = text().split('\n');
-    double widest = 0;
-    for (const QString& line : lines) {
-        QString l = line;
-        l.remove('\r');
-        widest = std::max(widest, fm.horizontalAdvance(l));
-    }
-    const double frame = 2.0 * frameWidth();
-    const double w = std::ceil(widest + frame);
-    const double h = std::ceil(fm.height() * lines.size() + frame);
-    Control::setWidth(pixelsToTwips(w));
-    Control::setHeight(pixelsToTwips(h));
+    const double lines = static_cast<double>(text().count('\n') + 1);
+    Control::setWidth(fittedWidth(text(), fm));
+    Control::setHeight(pixelsToTwips(std::ceil(fm.height() * lines + 2.0 * frameWidth())));
+    fittedWidth_ = width();
+    fittedHeight_ = height();
+    fittedFont_ = QLabel::font();
 }
 
 // Lines of a caption stand one font height apart, without the font's extra leading, as the
@@ -112,10 +125,15 @@ void Label::fitToCaption()
 void Label::paintEvent(QPaintEvent* event)
 {
     if (wordWrap() || !text().contains(QChar('\n'))) {
+        {
+            QPainter background(this);
+            fillBackground(background);
+        }
         QLabel::paintEvent(event);
         return;
     }
     QPainter p(this);
+    fillBackground(p);
     drawFrame(&p);
     p.setFont(QLabel::font());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
@@ -216,6 +234,8 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     watchChild(viewport());
+    // Every line is one line of one font: the view need not ask each of thousands for its size.
+    setUniformItemSizes(true);
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
         if (changing_) return;
         if (pressing_) changedByPress_ = true;
@@ -251,6 +271,14 @@ void ListBox::clearLines()
 {
     changing_ = true;
     clear();
+    changing_ = false;
+}
+
+void ListBox::setLines(const QStringList& lines)
+{
+    changing_ = true;
+    clear();
+    addItems(lines);
     changing_ = false;
 }
 
@@ -308,6 +336,15 @@ CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), Control(this)
     connect(this, &QCheckBox::toggled, this, [this](bool) { raiseClick(); });
 }
 
+void CheckBox::paintEvent(QPaintEvent* event)
+{
+    {
+        QPainter background(this);
+        fillBackground(background);
+    }
+    QCheckBox::paintEvent(event);
+}
+
 void CheckBox::copyLookFrom(const Control& other)
 {
     Control::copyLookFrom(other);
@@ -349,11 +386,15 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent), Control(thi
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Control(this)
 {
     clickOnRelease_ = true;
+    // The picture stands at the top left and the drawing in fixed twips, so a box that grows
+    // only has its new part to paint; the frames grow with every row.
+    setAttribute(Qt::WA_StaticContents);
 }
 
 void PictureBox::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
+    pictureFile_.clear();
     update();
 }
 
@@ -363,44 +404,90 @@ void PictureBox::setBorder(bool on)
     update();
 }
 
+void PictureBox::setPictureFile(const QString& resourcePath)
+{
+    picture_ = QPixmap();
+    pictureFile_ = resourcePath;
+    update();
+}
+
+const QPixmap& PictureBox::picture() const
+{
+    if (!pictureFile_.isEmpty() && picture_.isNull()) picture_ = pictureFile(pictureFile_);
+    return picture_;
+}
+
 void PictureBox::clearDrawing()
 {
+    for (const DrawStep& step : steps_)
+        updateStep(step);
     steps_.clear();
     currentX = 0;
     currentY = 0;
-    update();
+}
+
+void PictureBox::addStep(const DrawStep& step)
+{
+    steps_.push_back(step);
+    updateStep(step);
 }
 
 void PictureBox::drawBox(float x1, float y1, float x2, float y2, const QColor& color)
 {
-    steps_.push_back(DrawStep{DrawStep::Box, x1, y1, x2, y2, color, {}, {}});
-    update();
+    addStep(DrawStep{DrawStep::Box, x1, y1, x2, y2, color, {}, {}});
 }
 
 void PictureBox::drawLine(float x1, float y1, float x2, float y2, const QColor& color)
 {
-    steps_.push_back(DrawStep{DrawStep::Line, x1, y1, x2, y2, color, {}, {}});
-    update();
+    addStep(DrawStep{DrawStep::Line, x1, y1, x2, y2, color, {}, {}});
 }
 
 void PictureBox::printText(const QString& text)
 {
-    steps_.push_back(DrawStep{DrawStep::Text, currentX, currentY, 0, 0, drawColor_, text, drawFont_});
+    addStep(DrawStep{DrawStep::Text, currentX, currentY, 0, 0, drawColor_, text, drawFont_});
     currentY += pixelsToTwips(QFontMetricsF(drawFont_).height());
     currentX = 0;
-    update();
+}
+
+void PictureBox::updateStep(const DrawStep& s)
+{
+    const int x1 = twipsToPixels(s.x1), y1 = twipsToPixels(s.y1);
+    const int x2 = twipsToPixels(s.x2), y2 = twipsToPixels(s.y2);
+    const QRect span = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    switch (s.kind) {
+    case DrawStep::Box:
+        // The outline's four sides, a pixel to spare on each side of the line.
+        update(QRect(span.left() - 1, span.top() - 1, span.width() + 2, 3));
+        update(QRect(span.left() - 1, span.bottom() - 1, span.width() + 2, 3));
+        update(QRect(span.left() - 1, span.top() - 1, 3, span.height() + 2));
+        update(QRect(span.right() - 1, span.top() - 1, 3, span.height() + 2));
+        break;
+    case DrawStep::Line:
+        update(span.adjusted(-1, -1, 1, 1));
+        break;
+    case DrawStep::Text: {
+        const QFontMetricsF fm(s.font);
+        const QRectF box = QRectF(x1, y1, fm.horizontalAdvance(s.text), fm.height())
+                               .united(fm.boundingRect(s.text).translated(x1, y1 + fm.ascent()));
+        update(box.toAlignedRect().adjusted(-2, -2, 2, 2));
+        break;
+    }
+    }
 }
 
 void PictureBox::copyLookFrom(const Control& other)
 {
     Control::copyLookFrom(other);
-    if (auto* o = dynamic_cast<const PictureBox*>(&other)) picture_ = o->picture_;
+    if (auto* o = dynamic_cast<const PictureBox*>(&other)) {
+        picture_ = o->picture_;
+        pictureFile_ = o->pictureFile_;
+    }
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!picture_.isNull()) p.drawPixmap(0, 0, picture_);
+    if (!picture().isNull()) p.drawPixmap(0, 0, picture_);
     for (const DrawStep& s : steps_) {
         const int x1 = twipsToPixels(s.x1), y1 = twipsToPixels(s.y1);
         const int x2 = twipsToPixels(s.x2), y2 = twipsToPixels(s.y2);
@@ -437,8 +524,29 @@ Image::Image(QWidget* parent) : QWidget(parent), Control(this)
     clickOnRelease_ = true;
 }
 
+void Image::setPictureFile(const QString& resourcePath)
+{
+    picture_ = QPixmap();
+    pictureFile_ = resourcePath;
+    if (!stretch_) {
+        const QSize size = QImageReader(pictureFile_).size();
+        if (size.isValid()) {
+            Control::setWidth(pixelsToTwips(size.width()));
+            Control::setHeight(pixelsToTwips(size.height()));
+        }
+    }
+    update();
+}
+
+const QPixmap& Image::picture() const
+{
+    if (!pictureFile_.isEmpty() && picture_.isNull()) picture_ = pictureFile(pictureFile_);
+    return picture_;
+}
+
 void Image::setPicture(const QPixmap& picture)
 {
+    pictureFile_.clear();
     picture_ = picture;
     if (!stretch_ && !picture_.isNull()) {
         Control::setWidth(pixelsToTwips(picture_.width()));
@@ -459,12 +567,13 @@ void Image::copyLookFrom(const Control& other)
     if (auto* o = dynamic_cast<const Image*>(&other)) {
         stretch_ = o->stretch_;
         picture_ = o->picture_;
+        pictureFile_ = o->pictureFile_;
     }
 }
 
 void Image::paintEvent(QPaintEvent*)
 {
-    if (picture_.isNull()) return;
+    if (picture().isNull()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, stretch_);
     if (stretch_)

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,14 +30,22 @@ public:
     bool border() const { return border_; }
     void setWordWrap(bool on) { QLabel::setWordWrap(on); }
     void copyLookFrom(const Control& other) override;
+    // The Width an auto-sizing label takes with `caption`, measured with `metrics` of its font: one
+    // metrics object serves any number of captions.
+    float fittedWidth(const QString& caption, const QFontMetricsF& metrics) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool paintsOwnBackground() const override { return true; }
 
 private:
     void fitToCaption();
+    bool fitsCaption() const;
     bool autoSize_ = false;
     bool border_ = false;
+    // What the last fitting gave, to tell whether the size still is the caption's.
+    float fittedWidth_ = -1, fittedHeight_ = -1;
+    QFont fittedFont_;
 };
 
 // A one-line text box. The filter decides which characters may ever arrive in it: typing, every
@@ -79,6 +88,8 @@ public:
     explicit ListBox(QWidget* parent);
     void addLine(const QString& text) { addItem(text); }
     void clearLines();
+    // The list holds exactly these lines, put in at once.
+    void setLines(const QStringList& lines);
     int lineCount() const { return count(); }
     QString line(int i) const;
     int listIndex() const { return currentRow(); }
@@ -125,6 +136,10 @@ public:
     QString caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
     void copyLookFrom(const Control& other) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool paintsOwnBackground() const override { return true; }
 };
 
 // Option buttons of one parent form a group. Click runs when a button becomes selected, by the
@@ -165,7 +180,9 @@ public:
     CONTROL_NAMES
     explicit PictureBox(QWidget* parent);
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    // The picture of a resource path, decoded when the box is first painted.
+    void setPictureFile(const QString& resourcePath);
+    const QPixmap& picture() const;
     void clearDrawing();
     void drawBox(float x1, float y1, float x2, float y2, const QColor& color);
     void drawLine(float x1, float y1, float x2, float y2, const QColor& color);
@@ -187,7 +204,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    // Asks for the repaint of only what the step covers: a border is a few thin strips.
+    void updateStep(const DrawStep& step);
+    void addStep(const DrawStep& step);
+    mutable QPixmap picture_;
+    QString pictureFile_;
     bool border_ = false;
     std::vector<DrawStep> steps_;
     QFont drawFont_;
@@ -200,7 +221,10 @@ public:
     CONTROL_NAMES
     explicit Image(QWidget* parent);
     void setPicture(const QPixmap& picture);
-    const QPixmap& picture() const { return picture_; }
+    // The picture of a resource path, decoded when the image is first painted; its size is read
+    // at once from the file's header.
+    void setPictureFile(const QString& resourcePath);
+    const QPixmap& picture() const;
     void setStretch(bool on);
     bool stretch() const { return stretch_; }
     void copyLookFrom(const Control& other) override;
@@ -209,7 +233,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    QString pictureFile_;
     bool stretch_ = false;
 };
 

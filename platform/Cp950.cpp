@@ -132,7 +132,23 @@ bool cp950Encodable(const QString& text)
 
 int cp950Length(const QString& text)
 {
-    int refused = 0;
-    const QByteArray bytes = encode(text, refused);
-    return static_cast<int>(bytes.size()) + refused;
+    // ASCII is one byte each in CP950; only the runs of other characters go through the converter.
+    int length = 0;
+    qsizetype runStart = -1;
+    const auto endRun = [&](qsizetype end) {
+        if (runStart < 0) return;
+        int refused = 0;
+        length += static_cast<int>(encode(text.mid(runStart, end - runStart), refused).size()) + refused;
+        runStart = -1;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].unicode() < 0x80) {
+            endRun(i);
+            ++length;
+        } else if (runStart < 0) {
+            runStart = i;
+        }
+    }
+    endRun(text.size());
+    return length;
 }

@@ -33,7 +33,7 @@ void SaveWindow::build()
 {
     PictureBox* w = start_.存取檔案窗.load(1);
     w->place(0, 0, 4215, 1575);
-    w->setPicture(QPixmap(pictures::kSaveWindow));
+    w->setPictureFile(pictures::kSaveWindow);
     w->hide();
 
     存檔方式.setParent(w);

@@ -9,7 +9,7 @@ StartWindow::StartWindow(Shell& shell) : 存取檔案窗(shell.模擬分析), �
 {
     PictureBox* window = 存取檔案窗.load(0);
     window->place(240, 1560, 4095, 6150);
-    window->setPicture(QPixmap(pictures::kStartWindow));
+    window->setPictureFile(pictures::kStartWindow);
     window->show();
 
     s_.圖庫->addFile(QStringLiteral("建立圖(0)"), pictures::kStartNew);

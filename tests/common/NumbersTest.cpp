@@ -89,6 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Values, PlainText,
         TextCase{-1234.5, "-1234.5"},
         TextCase{8333.3333, "8333.3333"},
         TextCase{2400, "2400"},
+        TextCase{-2400, "-2400"},
+        TextCase{999999999999999.0, "999999999999999"},
+        TextCase{-999999999999999.0, "-999999999999999"},
         TextCase{100000.0 / 3.0, "33333.3333333333"},
         TextCase{0.1234567890123456, "0.123456789012346"},
         TextCase{9.9999999999999995, "10"},
@@ -107,6 +110,22 @@ TEST(PlainText, ReadsBackThroughTheLenientParse)
     for (double value : {0.3, 2.5, 1500.0, -7.25, 8333.3333, 277.7778, 1e15, 12345.678901234}) {
         SCOPED_TRACE(value);
         EXPECT_EQ(parseLenient(plainText(value)), value);
+    }
+}
+
+// A running sum kept as a number adds up to what the same sum kept as text, read back and written
+// again at every step, comes to: whole amounts, fractions, and beyond fifteen digits.
+TEST(PlainText, ASumKeptAsANumberAddsUpAsOneKeptAsText)
+{
+    const double amounts[] = {1500, 0.1, 0.2, 100000.0 / 3.0, 2.5, -7.25, 999999999999999.0, 12.345678901234567,
+                              1e15, 3, 0.7, -1e15, 8333.3333};
+    QString asText = QStringLiteral("0");
+    double asNumber = 0;
+    for (double amount : amounts) {
+        SCOPED_TRACE(amount);
+        asText = plainText(parseLenient(asText) + parseLenient(plainText(amount)));
+        asNumber = plainValue(asNumber + plainValue(amount));
+        EXPECT_EQ(plainText(asNumber), asText);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -109,6 +110,13 @@ TEST_F(Surface, AutoSizedLabelTakesItsCaptionsWidthAtOnce)
     // In the Big5 Ming face a double-byte character is exactly two single-byte widths.
     EXPECT_FLOAT_EQ(label.width(), 2 * narrow);
     EXPECT_GT(narrow, 0);
+    // The same caption again, after the size or the font was changed, fits again.
+    label.setWidth(3000);
+    label.setCaption(QStringLiteral("中文"));
+    EXPECT_FLOAT_EQ(label.width(), 2 * narrow);
+    label.setFontFace(QStringLiteral("新細明體"), 19.5);
+    label.setCaption(QStringLiteral("中文"));
+    EXPECT_GT(label.width(), 3 * narrow);
 }
 
 TEST(Fonts, MingFacesResolveToTheInstalledBig5Face)
@@ -328,6 +336,48 @@ TEST_F(Surface, PersistentDrawingIsKeptUntilCleared)
     EXPECT_EQ(shot.pixelColor(99, 50), QColor(0, 48, 166));
     box.clearDrawing();
     EXPECT_TRUE(box.drawing().empty());
+}
+
+// What the window shows once the pending repaints ran, read back from the screen.
+QImage onScreen(QWidget& window)
+{
+    QCoreApplication::processEvents();
+    return window.screen()->grabWindow(window.winId()).toImage();
+}
+
+// A frame that grows repaints only its new part and the strips of its border, yet shows no trace
+// of the old border and all of the new one.
+TEST_F(Surface, AGrownFrameShowsItsNewBorderAndNoTraceOfTheOld)
+{
+    const QColor green(212, 255, 212), blue(0, 48, 166);
+    PictureBox box(&form);
+    box.setBackColor(green);
+    box.place(150, 150, 1500, 1500);
+    box.show();
+    const auto border = [&] {
+        box.clearDrawing();
+        box.drawBox(0, 0, box.width() - 15, box.height() - 15, blue);
+    };
+    border();
+    QImage shot = onScreen(form);
+    ASSERT_EQ(shot.pixelColor(10 + 99, 10 + 50), blue);
+    box.setHeight(3000);
+    box.setWidth(3000);
+    border();
+    shot = onScreen(form);
+    EXPECT_EQ(shot.pixelColor(10 + 99, 10 + 50), green) << "the old right side";
+    EXPECT_EQ(shot.pixelColor(10 + 50, 10 + 99), green) << "the old bottom side";
+    EXPECT_EQ(shot.pixelColor(10 + 199, 10 + 50), blue);
+    EXPECT_EQ(shot.pixelColor(10 + 50, 10 + 199), blue);
+    EXPECT_EQ(shot.pixelColor(10 + 0, 10 + 150), blue);
+    EXPECT_EQ(shot.pixelColor(10 + 150, 10 + 150), green);
+    // Shrunk again, the part it no longer covers shows the window behind it.
+    box.setHeight(1500);
+    box.setWidth(1500);
+    border();
+    shot = onScreen(form);
+    EXPECT_EQ(shot.pixelColor(10 + 99, 10 + 50), blue);
+    EXPECT_EQ(shot.pixelColor(10 + 199, 10 + 50), form.palette().color(QPalette::Window));
 }
 
 // Every path by which text reaches a filtered box: typing, pasting and dropping.

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "MainWindow.h"
+#include "Services.h"
+
+#include <QApplication>
+#include <QTranslator>
+#include <memory>
+
+// The program as it starts: the pixel density the twips assume, the application with the font
+// substitutions and Qt's own texts in Traditional Chinese, the real services, and the main
+// window of a folder, loaded.
+class Program {
+public:
+    Program(int& argc, char** argv);
+    ~Program();
+
+    // Builds and loads the main window of the data files in `folder`.
+    MainWindow& start(const QString& folder);
+    int exec() { return QApplication::exec(); }
+
+private:
+    struct PixelDensity {
+        PixelDensity();
+    } density_;
+    QApplication app_;
+    QTranslator qtTexts_;
+    QtBrowser browser_;
+    QtMessageBox messages_;
+    SystemClock clock_;
+    QtPrinter printer_;
+    std::unique_ptr<MainWindow> window_;
+};

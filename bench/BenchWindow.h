@@ -1,0 +1,109 @@
+#pragma once
+
+#include "BasicExpenses.h"
+#include "Cp950.h"
+#include "Equipment.h"
+#include "Keypad.h"
+#include "MainWindow.h"
+#include "StartWindow.h"
+#include "TargetCodes.h"
+#include "TextFile.h"
+#include "Timer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// One catalogue line of category `word` in the file's own bytes.
+inline QByteArray catalogueLine(const QString& word, int i)
+{
+    return toCp950(QStringLiteral("\"%1\",\"品項%2\",%3,2,%4,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"備註%2\"")
+                       .arg(word)
+                       .arg(i)
+                       .arg(100 + i)
+                       .arg(2 * (100 + i)))
+        + "\r\n";
+}
+
+// Counts the paint events of every widget, to show how much of the window a click repaints.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { qApp->installEventFilter(this); }
+    ~PaintCounter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+    long paints = 0;
+};
+
+// The main window shown at the design's size in a temporary folder holding a catalogue; unless
+// told otherwise, with a new analysis begun and the equipment frame and its catalogue area open,
+// as a user opens them.
+struct BenchWindow {
+    explicit BenchWindow(const QByteArray& catalogue, bool begin = true)
+    {
+        writeBytes(QDir(dir.path()).filePath(QStringLiteral("已經同意使用條約.txt")), "\"x\"\r\n");
+        writeBytes(QDir(dir.path()).filePath(QStringLiteral("成本_資料")), catalogue);
+        services.endProgram = [] {};
+        window = std::make_unique<MainWindow>(dir.path(), services);
+        window->showWindow = [this] {
+            window->模擬分析->resize(800, 600);
+            window->模擬分析->show();
+        };
+        window->load();
+        settle();
+        if (begin) beginAnalysis();
+    }
+    void beginAnalysis()
+    {
+        Image* newAnalysis = window->start->讀檔方式(0);
+        QTest::mousePress(newAnalysis, Qt::LeftButton);
+        QTest::mouseRelease(newAnalysis, Qt::LeftButton);
+        settle();
+        window->basic->基本完成->press();
+        settle();
+        e = window->equipment.get();
+        e->設備功能->press();
+        settle();
+    }
+
+    // What follows a click: the deferred work it switched on, then the repaint of what changed.
+    static void settle()
+    {
+        OneShotTimer::runPending();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    static void click(QWidget* w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+
+    // A click on line `line` of the list of category k: one more row from that entry.
+    void pick(int k, int line = 1)
+    {
+        ListBox* list = e->清單[k];
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
+    }
+    // n rows of category k taken from its entries in turn, so that neighbouring rows differ.
+    void addRows(int k, int n)
+    {
+        const int entries = e->清單[k]->lineCount() - 1;
+        for (int i = 0; i < n; ++i)
+            pick(k, 1 + i % entries);
+        settle();
+    }
+    int rows(int k) const { return window->shell.設備明細筆數[k]; }
+    // The mouse on a key of the open keypad: pressed and released on it.
+    void key(int i) { click(window->keypad->數字按鈕(i)); }
+
+    QTemporaryDir dir;
+    Services services;
+    std::unique_ptr<MainWindow> window;
+    Equipment* e = nullptr;
+};

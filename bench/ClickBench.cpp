@@ -1,0 +1,109 @@
+#include "BenchWindow.h"
+
+#include <QWheelEvent>
+#include <benchmark/benchmark.h>
+
+// What a user feels of one click in a tools table of a given number of rows: the handler, the
+// deferred work it starts and the repaint, at 50, 150, 500 and 1500 rows.
+
+namespace {
+
+void rowCounts(benchmark::internal::Benchmark* b)
+{
+    for (int rows : {50, 150, 500, 1500})
+        b->Arg(rows);
+    b->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+}
+
+struct Table {
+    explicit Table(int rows) : w(entries()) { w.addRows(0, rows); }
+    // Forty tools, the table's rows taken from them in turn.
+    static QByteArray entries()
+    {
+        QByteArray file;
+        for (int i = 0; i < 40; ++i)
+            file += catalogueLine(QStringLiteral("工具用品"), i);
+        return file;
+    }
+    // Times one click: `act` and what follows it; `undo`, untimed, brings the table back.
+    template <typename Act, typename Undo>
+    void measure(benchmark::State& state, int rows, Act act, Undo undo)
+    {
+        PaintCounter counter;
+        long paints = 0;
+        for (auto _ : state) {
+            const long before = counter.paints;
+            act();
+            BenchWindow::settle();
+            paints += counter.paints - before;
+            state.PauseTiming();
+            undo();
+            BenchWindow::settle();
+            state.ResumeTiming();
+        }
+        state.counters["paints"] = benchmark::Counter(double(paints), benchmark::Counter::kAvgIterations);
+        if (w.rows(0) != rows) state.SkipWithError("the row count drifted");
+    }
+    BenchWindow w;
+};
+
+// A click on the entry in the list: one more row at the end.
+void AddRow(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Table t(rows - 1);
+    t.measure(state, rows - 1, [&] { t.w.pick(0); }, [&] { BenchWindow::click(t.w.e->列[0].移除(rows - 1)); });
+}
+BENCHMARK(AddRow)->Apply(rowCounts);
+
+// A click on the remove mark of the middle row: the rows below it move up.
+void RemoveRow(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Table t(rows);
+    t.measure(state, rows, [&] { BenchWindow::click(t.w.e->列[0].移除(rows / 2)); }, [&] { t.w.pick(0); });
+}
+BENCHMARK(RemoveRow)->Apply(rowCounts);
+
+// A click on the quantity of the first row opens the keypad under it; a digit and the confirm
+// key write the quantity back and run the totals.
+void OpenAndConfirmKeypad(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Table t(rows);
+    Label* quantity = t.w.e->列[0].數量(0);
+    t.measure(
+        state, rows,
+        [&] {
+            BenchWindow::click(quantity);
+            BenchWindow::settle();
+            t.w.key(3);
+            t.w.key(keys::kConfirm);
+        },
+        [] {});
+    if (t.w.window->shell.數字框->visible() || quantity->caption() != QStringLiteral("3"))
+        state.SkipWithError("the keypad did not confirm");
+}
+BENCHMARK(OpenAndConfirmKeypad)->Apply(rowCounts);
+
+// One notch of the mouse wheel over the scroll bar, down and up in turn.
+void WheelStep(benchmark::State& state)
+{
+    const int rows = int(state.range(0));
+    Table t(rows);
+    ScrollBar* bar = t.w.window->shell.上下調整;
+    const auto turn = [bar](int notch) {
+        const QPointF at(bar->QWidget::width() / 2.0, bar->QWidget::height() / 2.0);
+        QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+    };
+    turn(-120);
+    BenchWindow::settle();
+    if (!bar->visible() || bar->value() == 0) state.SkipWithError("the wheel does not scroll");
+    int notch = 120;
+    t.measure(state, rows, [&] { turn(notch), notch = -notch; }, [] {});
+}
+BENCHMARK(WheelStep)->Apply(rowCounts);
+
+} // namespace

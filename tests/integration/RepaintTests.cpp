@@ -1,0 +1,75 @@
+#include "NewAnalysis.h"
+
+#include <QScreen>
+#include <QWheelEvent>
+
+namespace {
+
+using Repaint = NewAnalysis;
+
+// The window as the screen shows it once the pending repaints ran, against the window painted
+// afresh: a click that repaints less than it changed leaves a difference.
+void expectScreenUpToDate(QWidget* w, const char* step)
+{
+    QCoreApplication::processEvents();
+    const QImage shown = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), fresh.size()) << step;
+    int differing = 0;
+    QPoint first;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixel(x, y) != fresh.pixel(x, y) && differing++ == 0) first = QPoint(x, y);
+    EXPECT_EQ(differing, 0) << step << ": first stale pixel at " << first.x() << "," << first.y();
+}
+
+// Rows added, removed, edited on the keypad and scrolled: after each click the screen shows what
+// a full repaint of the window shows.
+TEST_F(Repaint, EveryClickLeavesTheScreenAsAFullRepaintWould)
+{
+    QStringList entries;
+    for (int i = 0; i < 12; ++i)
+        entries << QStringLiteral("\"工具用品\",\"品項%1\",%2,2,%3,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"%4\"")
+                       .arg(i)
+                       .arg(100 + i)
+                       .arg(200 + 2 * i)
+                       .arg(QString(i % 4 + 1, u'備'));
+    writeCatalogue(entries);
+    startNewAnalysis();
+    window->basic->基本完成->press();
+    runTimers();
+    Equipment* equipment = window->equipment.get();
+    equipment->設備功能->press();
+    runTimers();
+    Form* w = window->模擬分析;
+    expectScreenUpToDate(w, "the equipment frame open");
+
+    ListBox* tools = equipment->清單[0];
+    for (int i = 0; i < 40; ++i) {
+        QTest::mouseClick(tools->viewport(), Qt::LeftButton, {}, tools->visualItemRect(tools->item(1 + i % 12)).center());
+        runTimers();
+        if (i == 0 || i == 20 || i == 39) expectScreenUpToDate(w, "a row added");
+    }
+    click(shell->設備列[0].移除->at(3));
+    runTimers();
+    expectScreenUpToDate(w, "a row removed");
+
+    click(shell->設備列[0].數量->at(1));
+    runTimers();
+    expectScreenUpToDate(w, "the keypad open");
+    keys(QStringLiteral("7="));
+    runTimers();
+    expectScreenUpToDate(w, "the keypad confirmed");
+
+    ScrollBar* bar = shell->上下調整;
+    ASSERT_TRUE(bar->visible());
+    const QPointF at(bar->QWidget::width() / 2.0, bar->QWidget::height() / 2.0);
+    QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &wheel);
+    runTimers();
+    ASSERT_GT(bar->value(), 0);
+    expectScreenUpToDate(w, "one step of the wheel");
+}
+
+}  // namespace
