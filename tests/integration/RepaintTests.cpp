@@ -70,6 +70,18 @@ TEST_F(Repaint, EveryClickLeavesTheScreenAsAFullRepaintWould)
     runTimers();
     ASSERT_GT(bar->value(), 0);
     expectScreenUpToDate(w, "one step of the wheel");
+
+    // Rows out of sight change when a row above them goes; they show right once scrolled to.
+    QTest::keyClick(bar, Qt::Key_Home);
+    click(shell->設備列[0].移除->at(0));
+    runTimers();
+    expectScreenUpToDate(w, "the first row removed");
+    QTest::keyClick(bar, Qt::Key_End);
+    runTimers();
+    expectScreenUpToDate(w, "scrolled to the end");
+    QTest::keyClick(bar, Qt::Key_PageUp);
+    runTimers();
+    expectScreenUpToDate(w, "a step back");
 }
 
 }  // namespace
