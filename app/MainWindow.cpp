@@ -8,6 +8,7 @@
 #include "Keypad.h"
 #include "Materials.h"
 #include "Numbers.h"
+#include "PrintPanel.h"
 #include "Pictures.h"
 #include "SaveWindow.h"
 #include "SiteAddresses.h"
@@ -48,6 +49,8 @@ MainWindow::MainWindow(const QString& folder, const Services& services) : 模擬
     start = std::make_unique<StartWindow>(shell);
     saveWindow = std::make_unique<SaveWindow>(shell, *start);
     keypad = std::make_unique<Keypad>(shell);
+    shell.成本總計 = &summary->成本總計;
+    printing = std::make_unique<PrintPanel>(shell);
     buildWebLinks();
     離開->bringToFront();
 }

@@ -15,6 +15,7 @@ class FrameLayout;
 class InvestmentSummary;
 class Keypad;
 class Materials;
+class PrintPanel;
 class SaveWindow;
 class StartWindow;
 class WidthFitting;
@@ -53,6 +54,7 @@ public:
     std::unique_ptr<StartWindow> start;
     std::unique_ptr<SaveWindow> saveWindow;
     std::unique_ptr<Keypad> keypad;
+    std::unique_ptr<PrintPanel> printing;
     std::unique_ptr<ConsentDialog> consent;
 
 private:

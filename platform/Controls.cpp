@@ -421,6 +421,12 @@ void PictureBox::setPicture(const QPixmap& picture)
     update();
 }
 
+void PictureBox::setBorder(bool on)
+{
+    border_ = on;
+    update();
+}
+
 void PictureBox::setPictureFile(const QString& resourcePath)
 {
     picture_ = QPixmap();
@@ -526,6 +532,11 @@ void PictureBox::paintEvent(QPaintEvent*)
             break;
         }
         }
+    }
+    if (border_) {
+        p.setPen(QPen(Qt::black, 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(0, 0, QWidget::width() - 1, QWidget::height() - 1);
     }
 }
 

@@ -197,6 +197,9 @@ public:
     QFont drawFont() const { return drawFont_; }
     void setDrawColor(const QColor& c) { drawColor_ = c; }
     const std::vector<DrawStep>& drawing() const { return steps_; }
+    // A thin black line round the box, over what is drawn on it.
+    void setBorder(bool on);
+    bool border() const { return border_; }
     void copyLookFrom(const Control& other) override;
 
 protected:
@@ -208,6 +211,7 @@ private:
     void addStep(const DrawStep& step);
     mutable QPixmap picture_;
     QString pictureFile_;
+    bool border_ = false;
     std::vector<DrawStep> steps_;
     QFont drawFont_;
     QColor drawColor_ = Qt::black;

@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 bool QtBrowser::open(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
@@ -24,51 +25,70 @@ struct QtPrinter::State {
 };
 
 // The printer is only looked for when something is printed, so start-up never waits for it.
-QtPrinter::QtPrinter() : state_(nullptr) {}
+QtPrinter::QtPrinter(const QString& pdfFile) : pdfFile_(pdfFile), state_(nullptr) {}
 QtPrinter::~QtPrinter()
 {
     if (state_ && state_->painter.isActive()) state_->painter.end();
     delete state_;
 }
 
-bool QtPrinter::begin(bool landscape, int copies)
+bool QtPrinter::begin(QPageSize::PageSizeId paper, bool landscape, int copies)
 {
+    if (state_ && state_->painter.isActive()) state_->painter.end();
     delete state_;
+    state_ = nullptr;
+    // Without a printer Qt would fall back to writing a PDF nobody asked for.
+    if (pdfFile_.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) return false;
     state_ = new State;
+    if (!pdfFile_.isEmpty()) {
+        state_->printer.setOutputFormat(QPrinter::PdfFormat);
+        state_->printer.setOutputFileName(pdfFile_);
+    }
+    state_->printer.setPageSize(QPageSize(paper));
     state_->printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     state_->printer.setCopyCount(copies);
-    state_->printer.setFullPage(true);
-    if (!state_->painter.begin(&state_->printer)) return false;
+    if (!state_->painter.begin(&state_->printer)) {
+        delete state_;
+        state_ = nullptr;
+        return false;
+    }
     state_->scale = state_->printer.resolution() / 1440.0;
     state_->painter.setPen(QPen(Qt::black, 0));
+    state_->painter.setFont(font_);
     return true;
 }
 
 void QtPrinter::setFont(const QString& family, double points, bool bold)
 {
-    if (!state_) return;
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    state_->painter.setFont(f);
+    font_ = QFont(family);
+    font_.setPointSizeF(points);
+    font_.setBold(bold);
+    if (state_ && state_->painter.isActive()) state_->painter.setFont(font_);
+}
+
+float QtPrinter::lineHeight() const
+{
+    if (!state_ || !state_->painter.isActive()) return 0;
+    return static_cast<float>(QFontMetricsF(state_->painter.font(), &state_->printer).height() / state_->scale);
 }
 
 void QtPrinter::text(float x, float y, const QString& line)
 {
-    if (!state_) return;
+    if (!state_ || !state_->painter.isActive()) return;
     const QFontMetricsF fm(state_->painter.font(), &state_->printer);
     state_->painter.drawText(state_->at(x, y) + QPointF(0, fm.ascent()), line);
 }
 
 void QtPrinter::box(float x1, float y1, float x2, float y2)
 {
-    if (!state_) return;
-    state_->painter.drawRect(QRectF(state_->at(x1, y1), state_->at(x2, y2)));
+    if (!state_ || !state_->painter.isActive()) return;
+    state_->painter.setBrush(Qt::NoBrush);
+    state_->painter.drawRect(QRectF(state_->at(x1, y1), state_->at(x2, y2)).normalized());
 }
 
 void QtPrinter::line(float x1, float y1, float x2, float y2)
 {
-    if (!state_) return;
+    if (!state_ || !state_->painter.isActive()) return;
     state_->painter.drawLine(state_->at(x1, y1), state_->at(x2, y2));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFont>
+#include <QPageSize>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -29,12 +31,17 @@ public:
     virtual QDateTime now() const = 0;
 };
 
-// The system printer, drawn on in twips: one page, then endDocument sends it.
+// The system printer, drawn on in twips from the printable origin: one page, then endDocument
+// sends it.
 class Printer {
 public:
     virtual ~Printer() = default;
-    virtual bool begin(bool landscape, int copies) = 0;
+    // Starts the document; false when there is no printer to start it on.
+    virtual bool begin(QPageSize::PageSizeId paper, bool landscape, int copies) = 0;
     virtual void setFont(const QString& family, double points, bool bold) = 0;
+    // Twips from one line of the current font to the next, on the printer.
+    virtual float lineHeight() const = 0;
+    // The top of the text stands at y.
     virtual void text(float x, float y, const QString& line) = 0;
     virtual void box(float x1, float y1, float x2, float y2) = 0;
     virtual void line(float x1, float y1, float x2, float y2) = 0;
@@ -56,12 +63,16 @@ public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
+// The default system printer, or, given a file name, a PDF file written in its place.
 class QtPrinter : public Printer {
 public:
-    QtPrinter();
+    explicit QtPrinter(const QString& pdfFile = {});
     ~QtPrinter() override;
-    bool begin(bool landscape, int copies) override;
+    QtPrinter(const QtPrinter&) = delete;
+    QtPrinter& operator=(const QtPrinter&) = delete;
+    bool begin(QPageSize::PageSizeId paper, bool landscape, int copies) override;
     void setFont(const QString& family, double points, bool bold) override;
+    float lineHeight() const override;
     void text(float x, float y, const QString& line) override;
     void box(float x1, float y1, float x2, float y2) override;
     void line(float x1, float y1, float x2, float y2) override;
@@ -69,6 +80,8 @@ public:
 
 private:
     struct State;
+    QString pdfFile_;
+    QFont font_;
     State* state_;
 };
 

@@ -17,6 +17,9 @@ const QStringList& all() {
         for (const char* p : kListCaptionDark) all << p;
         for (const char* p : kListCaptionLit) all << p;
         all << kMaterialsTitle << kMaterialsAddWindow << kGoodsAddWindow << kMaterialsTotalsBar << kMaterialsTotalsEnd;
+        for (int i = 0; i < 4; ++i) all << kPrintButton[i] << kPrintButtonDown[i];
+        all << kPrintOptions << kPrintSetupBox << kPrintPortrait << kPrintLandscape << kPrintPortraitBig
+            << kPrintLandscapeBig << kPrintAnchor << kCopiesUp << kCopiesDown;
         return all;
     }();
     return withLists;

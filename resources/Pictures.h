@@ -53,6 +53,25 @@ inline constexpr const char* kGoodsAddWindow = ":/pictures/goods_add.png";      
 inline constexpr const char* kMaterialsTotalsBar = ":/pictures/materials_totals.png";     // 753x33
 inline constexpr const char* kMaterialsTotalsEnd = ":/pictures/materials_totals_end.png"; // 4x33
 
+// The print panel: its function buttons 0..3 (open, page set-up, print, close) in the normal and
+// the pressed look, 77x29.
+inline constexpr const char* kPrintButton[4] = {
+    ":/pictures/print_open.png", ":/pictures/print_setup.png", ":/pictures/print_go.png", ":/pictures/print_close.png",
+};
+inline constexpr const char* kPrintButtonDown[4] = {
+    ":/pictures/print_open_down.png", ":/pictures/print_setup_down.png", ":/pictures/print_go_down.png",
+    ":/pictures/print_close_down.png",
+};
+inline constexpr const char* kPrintOptions = ":/pictures/print_options.png";              // 93x322
+inline constexpr const char* kPrintSetupBox = ":/pictures/print_setup_box.png";           // 455x150
+inline constexpr const char* kPrintPortrait = ":/pictures/print_portrait.png";            // 49x65
+inline constexpr const char* kPrintLandscape = ":/pictures/print_landscape.png";          // 49x65
+inline constexpr const char* kPrintPortraitBig = ":/pictures/print_portrait_big.png";     // 69x97
+inline constexpr const char* kPrintLandscapeBig = ":/pictures/print_landscape_big.png";   // 106x76
+inline constexpr const char* kPrintAnchor = ":/pictures/print_anchor.png";                // 16x16
+inline constexpr const char* kCopiesUp = ":/pictures/copies_up.png";                      // 17x12
+inline constexpr const char* kCopiesDown = ":/pictures/copies_down.png";                  // 17x12
+
 // Every path above, in that order.
 const QStringList& all();
 

@@ -407,4 +407,113 @@ add_card goods_add '#e6f8e6' '#6cb86c' '#1c4a1c' '增加商品' 88 商品名稱 
   -draw "line 3,0 3,32" \
   "${clean[@]}" PNG24:"$out/materials_totals_end.png"
 
+# ---------------------------------------------------------------------------------------------
+# The print panel. Its four function buttons, 77x29, each in a normal look and a pressed look
+# (darker, the words 1 pixel down and to the right): open (列 印), page set-up (列印設定),
+# print (確定列印) and close (取消列印).
+
+print_button() {
+  local name=$1 text=$2 top=$3 bottom=$4 border=$5 ink=$6 x=$7
+  round_gradient 77 29 5 "$top" "$bottom" "$tmp/$name.png"
+  "$IM" -size 77x29 xc:none "$tmp/$name.png" -composite \
+    -fill none -stroke '#ffffffb0' -strokewidth 1 -draw "roundrectangle 2,2 74,26 4,4" \
+    -stroke "$border" -draw "roundrectangle 0.5,0.5 76.5,28.5 5,5" \
+    -stroke none -font "$FONT" -pointsize 14 -fill "$ink" \
+    -annotate "+$x+20" "$text" -annotate "+$x.4+20" "$text" \
+    "${clean[@]}" PNG32:"$out/$name.png"
+  round_gradient 77 29 5 "$bottom" "$top" "$tmp/${name}_down.png"
+  "$IM" -size 77x29 xc:none "$tmp/${name}_down.png" -composite \
+    -fill '#00000030' -stroke none -draw "roundrectangle 0,0 76,28 5,5" \
+    -fill none -stroke "$border" -strokewidth 2 -draw "roundrectangle 1,1 75,27 5,5" \
+    -stroke none -font "$FONT" -pointsize 14 -fill "$ink" \
+    -annotate "+$((x + 1))+21" "$text" -annotate "+$((x + 1)).4+21" "$text" \
+    "${clean[@]}" PNG32:"$out/${name}_down.png"
+}
+print_button print_open '列　印' '#fdfcff' '#9fb6ff' '#3a4f9a' '#14204a' 17
+print_button print_setup '列印設定' '#fffdf0' '#f2d48a' '#8a6a1a' '#3a2a05' 10
+print_button print_go '確定列印' '#f1fff0' '#92de8a' '#2f7a28' '#0f320c' 10
+print_button print_close '取消列印' '#fff3f1' '#f2a69a' '#9a3a2a' '#3a0f08' 10
+
+# The options strip, 93x322, on its light green: the heading 列印資料 over the four block boxes
+# (their marks at x 13, y 128, 144, 160, 176), the words 只要列印 / 勾選資料 over the ticked-rows
+# box (x 40, y 240) and 字型大小 over the text size list (x 16, y 288).
+
+"$IM" -size 93x322 'xc:rgb(192,255,192)' \
+  -fill none -stroke '#5a9a5a' -strokewidth 1 -draw "roundrectangle 4,104 88,194 4,4" \
+  -draw "roundrectangle 4,204 88,256 4,4" -draw "roundrectangle 4,264 88,314 4,4" \
+  -stroke none -font "$FONT" -pointsize 12 -fill '#1a3a1a' \
+  -annotate +22+117 '列印資料' -annotate +22.4+117 '列印資料' \
+  -annotate +29+139 '基本開支' -annotate +29+155 '設備表格' \
+  -annotate +29+171 '材料表格' -annotate +29+187 '總計費用' \
+  -annotate +22+218 '只要列印' -annotate +22+233 '勾選資料' \
+  -annotate +22+283 '字型大小' -annotate +22.4+283 '字型大小' \
+  -fill '#5a9a5a' -draw "rectangle 20,317 72,319" \
+  "${clean[@]}" PNG24:"$out/print_options.png"
+
+# The page-setup box, 455x150, grey, with the frames of its three groups: paper size (x 8..92),
+# orientation (x 104..340) and copies (x 350..446), each titled at its top left.
+
+groups=()
+setup_group() {
+  local x1=$1 x2=$2 title=$3
+  groups+=(-stroke '#ffffff' -draw "roundrectangle $((x1 + 1)),13 $((x2 + 1)),141 4,4"
+           -stroke '#808080' -draw "roundrectangle $x1,12 $x2,140 4,4"
+           -stroke none -fill 'rgb(212,208,200)' -draw "rectangle $((x1 + 6)),4 $((x1 + 66)),20"
+           -fill '#20206a' -annotate "+$((x1 + 9))+17" "$title" -annotate "+$((x1 + 9)).4+17" "$title"
+           -fill none)
+}
+setup_group 8 92 '紙張大小'
+setup_group 104 340 '列印方向'
+setup_group 350 446 '列印份數'
+"$IM" -size 455x150 'xc:rgb(212,208,200)' \
+  -fill none -stroke '#ffffff' -strokewidth 1 -draw "line 0,0 454,0" -draw "line 0,0 0,149" \
+  -stroke '#606060' -draw "line 454,0 454,149" -draw "line 0,149 454,149" \
+  -font "$FONT" -pointsize 12 -fill none "${groups[@]}" \
+  "${clean[@]}" PNG24:"$out/print_setup_box.png"
+
+# The orientation options, 49x65: a page standing upright (直向) or lying (橫向) over its word.
+
+"$IM" -size 49x65 'xc:rgb(212,208,200)' \
+  -fill '#ffffff' -stroke '#404040' -strokewidth 1 -draw "polygon 14,5 30,5 36,11 36,44 14,44" \
+  -fill '#d8d8d8' -draw "polygon 30,5 30,11 36,11" \
+  -stroke '#9090c0' -draw "line 18,17 32,17" -draw "line 18,23 32,23" -draw "line 18,29 28,29" \
+  -stroke none -font "$FONT" -pointsize 12 -fill '#20206a' -annotate +13+60 '直向' \
+  "${clean[@]}" PNG24:"$out/print_portrait.png"
+"$IM" -size 49x65 'xc:rgb(212,208,200)' \
+  -fill '#ffffff' -stroke '#404040' -strokewidth 1 -draw "polygon 6,14 36,14 43,20 43,38 6,38" \
+  -fill '#d8d8d8' -draw "polygon 36,14 36,20 43,20" \
+  -stroke '#9090c0' -draw "line 11,24 37,24" -draw "line 11,30 30,30" \
+  -stroke none -font "$FONT" -pointsize 12 -fill '#20206a' -annotate +13+60 '橫向' \
+  "${clean[@]}" PNG24:"$out/print_landscape.png"
+
+# The large icons beside them: a portrait page, 69x97, and a landscape page, 106x76, with a few
+# lines of a sheet on them.
+
+"$IM" -size 69x97 'xc:rgb(212,208,200)' \
+  -fill '#00000040' -stroke none -draw "polygon 8,8 60,8 66,14 66,94 8,94" \
+  -fill '#ffffff' -stroke '#303030' -strokewidth 1 -draw "polygon 4,4 54,4 63,13 63,91 4,91" \
+  -fill '#d0d0d0' -draw "polygon 54,4 54,13 63,13" \
+  -fill none -stroke '#5060b0' -draw "rectangle 11,20 55,40" -draw "line 11,30 55,30" -draw "line 30,20 30,40" \
+  -stroke '#a0a0a0' -draw "line 11,52 55,52" -draw "line 11,60 48,60" -draw "line 11,68 52,68" \
+  "${clean[@]}" PNG24:"$out/print_portrait_big.png"
+"$IM" -size 106x76 'xc:rgb(212,208,200)' \
+  -fill '#00000040' -stroke none -draw "polygon 8,8 96,8 102,14 102,73 8,73" \
+  -fill '#ffffff' -stroke '#303030' -strokewidth 1 -draw "polygon 4,4 90,4 99,13 99,70 4,70" \
+  -fill '#d0d0d0' -draw "polygon 90,4 90,13 99,13" \
+  -fill none -stroke '#5060b0' -draw "rectangle 12,18 70,36" -draw "line 12,27 70,27" -draw "line 38,18 38,36" \
+  -stroke '#a0a0a0' -draw "line 12,47 88,47" -draw "line 12,55 76,55" \
+  "${clean[@]}" PNG24:"$out/print_landscape_big.png"
+
+# A block anchor, 16x16: a small red triangle in its top-left corner, the rest clear.
+
+"$IM" -size 16x16 xc:none -fill '#e01010' -stroke '#800000' -strokewidth 1 \
+  -draw "polygon 0.5,0.5 9.5,0.5 0.5,9.5" "${clean[@]}" PNG32:"$out/print_anchor.png"
+
+# The copies buttons, 17x12: a small arrow up and a small arrow down.
+
+"$IM" -size 17x12 'xc:rgb(212,208,200)' -fill '#202020' -stroke none \
+  -draw "polygon 8.5,2.5 13,8.5 4,8.5" "${clean[@]}" PNG24:"$out/copies_up.png"
+"$IM" -size 17x12 'xc:rgb(212,208,200)' -fill '#202020' -stroke none \
+  -draw "polygon 4,3.5 13,3.5 8.5,9.5" "${clean[@]}" PNG24:"$out/copies_down.png"
+
 echo "pictures written to $out"

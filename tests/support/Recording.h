@@ -42,15 +42,19 @@ public:
 // Records what would be printed, one line per call.
 class RecordingPrinter : public Printer {
 public:
-    bool begin(bool landscape, int copies) override
+    bool begin(QPageSize::PageSizeId paper, bool landscape, int copies) override
     {
-        calls << QStringLiteral("begin %1 %2").arg(landscape).arg(copies);
+        const QSizeF mm = QPageSize::size(paper, QPageSize::Millimeter);
+        calls << QStringLiteral("begin %1x%2mm %3 %4").arg(mm.width()).arg(mm.height()).arg(landscape).arg(copies);
         return succeed;
     }
     void setFont(const QString& family, double points, bool bold) override
     {
         calls << QStringLiteral("font %1 %2 %3").arg(family).arg(points).arg(bold);
+        fontPoints = points;
     }
+    // A line of text is as high as its size in points, at 20 twips to the point.
+    float lineHeight() const override { return static_cast<float>(fontPoints * 20); }
     void text(float x, float y, const QString& line) override { calls << QStringLiteral("text %1 %2 %3").arg(x).arg(y).arg(line); }
     void box(float x1, float y1, float x2, float y2) override
     {
@@ -63,4 +67,5 @@ public:
     void endDocument() override { calls << QStringLiteral("end"); }
     QStringList calls;
     bool succeed = true;
+    double fontPoints = 0;
 };

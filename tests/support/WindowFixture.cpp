@@ -26,7 +26,7 @@ void WindowFixture::open(bool agreed)
     services.browser = &browser;
     services.messages = &messages;
     services.clock = &clock;
-    services.printer = &printer;
+    services.printer = printerService;
     services.endProgram = [this] { ++endRequests; };
     window = std::make_unique<MainWindow>(dir.path(), services);
     shell = &window->shell;

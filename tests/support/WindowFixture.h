@@ -68,6 +68,8 @@ protected:
     RecordingMessageBox messages;
     FixedClock clock;
     RecordingPrinter printer;
+    // The printer the window is given; the recording one unless a test sets another first.
+    Printer* printerService = &printer;
     int endRequests = 0;
     std::unique_ptr<MainWindow> window;
     Shell* shell = nullptr;
