@@ -34,13 +34,7 @@ TEST_F(Repaint, EveryClickLeavesTheScreenAsAFullRepaintWould)
                        .arg(100 + i)
                        .arg(200 + 2 * i)
                        .arg(QString(i % 4 + 1, u'備'));
-    writeCatalogue(entries);
-    startNewAnalysis();
-    window->basic->基本完成->press();
-    runTimers();
-    Equipment* equipment = window->equipment.get();
-    equipment->設備功能->press();
-    runTimers();
+    Equipment* equipment = openEquipmentCatalogue(entries);
     Form* w = window->模擬分析;
     expectScreenUpToDate(w, "the equipment frame open");
 
