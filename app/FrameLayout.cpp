@@ -87,13 +87,15 @@ void FrameLayout::fitWorkArea()
         上下調整->setHeight(windowHeight);
         上下調整->show();
         上下調整->bringToFront();
-        限制範圍->move(120, 0);
         const qint32 g = toInt32HalfEven(限制範圍->height() - windowHeight);
         int maximum = 0;
         if (g >= 1) maximum = toInt32HalfEven((double(g) + 20) / kScrollStep);
         // A maximum below the position moves the position, which runs the bar's Change.
         上下調整->setMax(maximum);
-        if (parseLenient(上下調整->tag()) != 0) 限制範圍->setTop(workAreaTopAt(上下調整->value()));
+        // The work area goes to the left edge and, unless the bar was never used, to the bar's
+        // position, in one move: a move to the top and back would repaint the whole window.
+        const float top = parseLenient(上下調整->tag()) != 0 ? workAreaTopAt(上下調整->value()) : 0;
+        if (限制範圍->left() != 120 || 限制範圍->top() != top) 限制範圍->move(120, top);
     } else {
         上下調整->hide();
     }

@@ -78,7 +78,7 @@ void MainWindow::buildWorkArea()
     上下調整->setTag(QStringLiteral("0"));
     上下調整->hide();
     上下調整->onChange = [this] {
-        限制範圍->setTop(workAreaTopAt(上下調整->value()));
+        模擬分析->scrollTop(*限制範圍, workAreaTopAt(上下調整->value()));
         上下調整->setTag(QString::number(上下調整->value()));
     };
     shell.上下調整 = 上下調整;

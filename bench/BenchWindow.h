@@ -99,6 +99,14 @@ struct BenchWindow {
         settle();
     }
     int rows(int k) const { return window->shell.設備明細筆數[k]; }
+    // The line of the list of category k that shows the entry of this name.
+    int lineOf(int k, const QString& name) const
+    {
+        const ListBox* list = e->清單[k];
+        for (int i = 1; i < list->lineCount(); ++i)
+            if (list->line(i).startsWith(name + u' ')) return i;
+        return 1;
+    }
     // The mouse on a key of the open keypad: pressed and released on it.
     void key(int i) { click(window->keypad->數字按鈕(i)); }
 

@@ -56,12 +56,20 @@ void AddRow(benchmark::State& state)
 }
 BENCHMARK(AddRow)->Apply(rowCounts);
 
-// A click on the remove mark of the middle row: the rows below it move up.
+// A click on the remove mark of the middle row: the rows below it move up. The removed entry goes
+// back at the end, so that neighbouring rows keep differing from one removal to the next.
 void RemoveRow(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     Table t(rows);
-    t.measure(state, rows, [&] { BenchWindow::click(t.w.e->列[0].移除(rows / 2)); }, [&] { t.w.pick(0); });
+    int removedLine = 1;
+    t.measure(
+        state, rows,
+        [&] {
+            removedLine = t.w.lineOf(0, t.w.e->列[0].名稱(rows / 2)->caption());
+            BenchWindow::click(t.w.e->列[0].移除(rows / 2));
+        },
+        [&] { t.w.pick(0, removedLine); });
 }
 BENCHMARK(RemoveRow)->Apply(rowCounts);
 
@@ -72,16 +80,19 @@ void OpenAndConfirmKeypad(benchmark::State& state)
     const int rows = int(state.range(0));
     Table t(rows);
     Label* quantity = t.w.e->列[0].數量(0);
+    int digit = 3;
     t.measure(
         state, rows,
         [&] {
             BenchWindow::click(quantity);
             BenchWindow::settle();
-            t.w.key(3);
+            // A new quantity every time, so that the row and the totals change.
+            digit = digit == 3 ? 4 : 3;
+            t.w.key(digit);
             t.w.key(keys::kConfirm);
         },
         [] {});
-    if (t.w.window->shell.數字框->visible() || quantity->caption() != QStringLiteral("3"))
+    if (t.w.window->shell.數字框->visible() || quantity->caption() != QString::number(digit))
         state.SkipWithError("the keypad did not confirm");
 }
 BENCHMARK(OpenAndConfirmKeypad)->Apply(rowCounts);

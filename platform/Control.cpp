@@ -16,8 +16,9 @@ MouseArgs mouseArgsOf(const QPointF& pos, int buttons)
     return MouseArgs{buttons, pixelsToTwips(pos.x()), pixelsToTwips(pos.y())};
 }
 
-// One filter for every control turns Qt's events into the control's handlers; a filter object per
-// control would cost each of the thousands of row cells a QObject of its own.
+// Turns Qt's events into the control's handlers. The kinds made by the thousand (the cells of the
+// tables) take their events from their own event(); every other control and watched child goes
+// through one filter shared by all, instead of a filter object per control.
 class ControlEvents : public QObject {
 public:
     static ControlEvents& shared()
@@ -35,6 +36,13 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (!handled(event)) return false;
+        Control* control = controls_.value(watched);
+        return control && handle(*control, watched, event);
+    }
+
+    static bool handled(const QEvent* event)
+    {
         switch (event->type()) {
         case QEvent::MouseMove:
         case QEvent::MouseButtonPress:
@@ -42,37 +50,32 @@ public:
         case QEvent::MouseButtonDblClick:
         case QEvent::FocusIn:
         case QEvent::KeyPress:
-            break;
+            return true;
         default:
             return false;
         }
-        Control* control = controls_.value(watched);
-        if (!control) return false;
-        control_ = control;
-        return handle(watched, event);
     }
 
-private:
-    bool handle(QObject* watched, QEvent* event)
+    // True when the event is used up (a key the handler dropped).
+    static bool handle(Control& c, QObject* watched, QEvent* event)
     {
-        Control& c = *control_;
         switch (event->type()) {
         case QEvent::MouseMove: {
             auto* e = static_cast<QMouseEvent*>(event);
-            if (c.onMouseMove) c.onMouseMove(argsFor(watched, e));
+            if (c.onMouseMove) c.onMouseMove(argsFor(c, watched, e));
             break;
         }
         case QEvent::MouseButtonPress: {
             auto* e = static_cast<QMouseEvent*>(event);
             c.pressedInside_ = true;
-            if (c.onMouseDown) c.onMouseDown(argsFor(watched, e, e->button()));
+            if (c.onMouseDown) c.onMouseDown(argsFor(c, watched, e, e->button()));
             break;
         }
         case QEvent::MouseButtonRelease: {
             auto* e = static_cast<QMouseEvent*>(event);
             const bool wasPressed = c.pressedInside_;
             c.pressedInside_ = false;
-            if (c.onMouseUp) c.onMouseUp(argsFor(watched, e, e->button()));
+            if (c.onMouseUp) c.onMouseUp(argsFor(c, watched, e, e->button()));
             if (c.clickOnRelease_ && wasPressed && e->button() == Qt::LeftButton
                 && c.widget()->rect().contains(c.widget()->mapFromGlobal(e->globalPosition()).toPoint()))
                 c.raiseClick();
@@ -100,11 +103,11 @@ private:
     }
 
 private:
-    MouseArgs argsFor(QObject* watched, QMouseEvent* e, int button = -1) const
+    static MouseArgs argsFor(const Control& c, QObject* watched, QMouseEvent* e, int button = -1)
     {
         QPointF pos = e->position();
-        if (watched != control_->widget())
-            pos = control_->widget()->mapFromGlobal(e->globalPosition());
+        if (watched != c.widget())
+            pos = c.widget()->mapFromGlobal(e->globalPosition());
         return mouseArgsOf(pos, button < 0 ? int(e->buttons()) : button);
     }
 
@@ -128,14 +131,13 @@ private:
     }
 
     QHash<const QObject*, Control*> controls_;
-    Control* control_ = nullptr;
 };
 
-Control::Control(QWidget* self) : self_(self)
+Control::Control(QWidget* self, Events events) : self_(self)
 {
     self_->setAttribute(Qt::WA_NoMousePropagation);
     self_->setMouseTracking(true);
-    ControlEvents::shared().watch(self_, this);
+    if (events == Events::Filtered) ControlEvents::shared().watch(self_, this);
 }
 
 Control::~Control()
@@ -144,6 +146,11 @@ Control::~Control()
     events.forget(self_);
     for (QObject* child : self_->children())
         events.forget(child);
+}
+
+bool Control::takeEvent(QEvent* event)
+{
+    return ControlEvents::handled(event) && ControlEvents::handle(*this, self_, event);
 }
 
 void Control::watchChild(QWidget* child)
@@ -217,7 +224,8 @@ void Control::applyColors()
     if (paintsOwnBackground()) {
         // Filled when painted: such a control needs a palette of its own only for a text colour,
         // and is no opaque child that the toolkit must subtract from its neighbours' repaints.
-        self_->setAutoFillBackground(false);
+        // (Setting the flag, even off, costs every widget an extra block.)
+        if (self_->autoFillBackground()) self_->setAutoFillBackground(false);
         if (foreColor_.isValid()) {
             QPalette pal = self_->palette();
             pal.setColor(QPalette::WindowText, foreColor_);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class QEvent;
 class QPainter;
 #include <functional>
 
@@ -27,7 +28,10 @@ using MouseHandler = std::function<void(const MouseArgs&)>;
 // kind is a Qt widget that also is a Control.
 class Control {
 public:
-    explicit Control(QWidget* self);
+    // How the control's events reach its handlers: through the filter shared by every control, or
+    // from the kind's own event(), which calls takeEvent first.
+    enum class Events { Filtered, Own };
+    explicit Control(QWidget* self, Events events = Events::Filtered);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -89,6 +93,8 @@ public:
     void raiseChange() { if (onChange) onChange(); }
 
 protected:
+    // For kinds made with Events::Own: runs the handlers of the event; true when it is used up.
+    bool takeEvent(QEvent* event);
     // Kinds that paint their background themselves (labels, check boxes) call fillBackground first
     // thing in their paint event.
     virtual bool paintsOwnBackground() const { return false; }

@@ -68,18 +68,41 @@ QStyle* optionLook()
 
 // ---------------------------------------------------------------------------------------- Label
 
-Label::Label(QWidget* parent) : QLabel(parent), Control(this)
+Label::Label(QWidget* parent) : QLabel(parent), Control(this, Events::Own)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     clickOnRelease_ = true;
 }
 
+namespace {
+
+// Whether nothing of the widget lies within its window: scrolled out of the work area or beyond
+// the window's edge.
+bool outsideItsWindow(const QWidget* w)
+{
+    QRect r = w->rect();
+    for (const QWidget* p = w; !p->isWindow() && p->parentWidget(); p = p->parentWidget()) {
+        r.translate(p->pos());
+        r &= p->parentWidget()->rect();
+        if (r.isEmpty()) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void Label::setCaption(const QString& caption)
 {
     // The totals and the layout set most captions to what they already are; that changes nothing.
     if (caption == text() && (!autoSize_ || fitsCaption())) return;
+    // A label out of sight asks for no repaint: it is painted when it comes into view. A removal
+    // in a long table changes the captions of every row below it, most of them out of sight, and
+    // the toolkit's cost for each label that asks is as long as the table.
+    const bool unseen = isVisible() && updatesEnabled() && outsideItsWindow(this);
+    if (unseen) setAttribute(Qt::WA_UpdatesDisabled, true);
     setText(caption);
+    if (unseen) setAttribute(Qt::WA_UpdatesDisabled, false);
     if (autoSize_) fitToCaption();
 }
 
@@ -355,7 +378,7 @@ void ComboBox::setCharFilter(std::function<bool(QChar)> accepts)
 
 // ------------------------------------------------------------------------------------- CheckBox
 
-CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), Control(this)
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent), Control(this, Events::Own)
 {
     connect(this, &QCheckBox::toggled, this, [this](bool) { raiseClick(); });
 }
@@ -656,6 +679,23 @@ void Form::setBackColor(const QColor& c)
     pal.setColor(QPalette::Window, c);
     setPalette(pal);
     setAutoFillBackground(true);
+}
+
+void Form::scrollTop(Control& child, float top)
+{
+    QWidget* w = child.widget();
+    const int dy = twipsToPixels(top) - w->y();
+    if (dy != 0 && isVisible() && w->isVisible() && w->parentWidget() == this) {
+        std::vector<std::pair<QWidget*, QRect>> others;
+        for (QObject* o : children())
+            if (auto* other = qobject_cast<QWidget*>(o); other && other != w && !other->isWindow())
+                others.emplace_back(other, other->geometry());
+        QWidget::scroll(0, dy);
+        for (const auto& [other, geometry] : others)
+            other->setGeometry(geometry);
+    }
+    // Already in place when scrolled: this only records the twips.
+    child.setTop(top);
 }
 
 void Form::closeEvent(QCloseEvent* event)

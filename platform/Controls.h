@@ -35,6 +35,7 @@ public:
     float fittedWidth(const QString& caption, const QFontMetricsF& metrics) const;
 
 protected:
+    bool event(QEvent* event) override { return takeEvent(event) || QLabel::event(event); }
     void paintEvent(QPaintEvent* event) override;
     bool paintsOwnBackground() const override { return true; }
 
@@ -141,6 +142,7 @@ public:
     void copyLookFrom(const Control& other) override;
 
 protected:
+    bool event(QEvent* event) override { return takeEvent(event) || QCheckBox::event(event); }
     void paintEvent(QPaintEvent* event) override;
     bool paintsOwnBackground() const override { return true; }
 };
@@ -280,6 +282,10 @@ public:
     float widthTwips() const { return float(QWidget::width()) * 15.0f; }
     float heightTwips() const { return float(QWidget::height()) * 15.0f; }
     void setBackColor(const QColor& c);
+    // Sets the Top of a control of the form by shifting the form's picture with it: only what comes
+    // into view is painted, where a move of a control that another one overlaps would repaint it
+    // whole. The form's other controls stay where they are.
+    void scrollTop(Control& child, float top);
     std::function<void()> onClose;
     MouseHandler onMouseMove;
 

@@ -113,6 +113,31 @@ TEST_F(Layout, ALowerMaximumMovesThePositionAndTheWorkAreaFollows)
     EXPECT_EQ(s->上下調整->tag(), QStringLiteral("2"));
 }
 
+// Laying the frames out again while the work area is scrolled leaves it where it is, without
+// moving it at all: every move repaints the whole window.
+TEST_F(Layout, AScrolledWorkAreaIsNotMovedWhenNothingChanged)
+{
+    s->總計框->place(0, 0, 11200, 435);
+    s->限制範圍->setHeight(9000 + 1100);
+    s->外框排列();
+    s->上下調整->setValue(5);
+    ASSERT_FLOAT_EQ(s->限制範圍->top(), -600);
+    struct MoveCounter : QObject {
+        int moves = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Move) ++moves;
+            return false;
+        }
+    } counter;
+    s->限制範圍->widget()->installEventFilter(&counter);
+    s->外框排列();
+    s->限制範圍->widget()->removeEventFilter(&counter);
+    EXPECT_EQ(counter.moves, 0);
+    EXPECT_FLOAT_EQ(s->限制範圍->top(), -600);
+    EXPECT_FLOAT_EQ(s->限制範圍->left(), 120);
+}
+
 TEST_F(Layout, TheSummaryBarStaysWithinScrollingReach)
 {
     equipmentFrame(0, 880);

@@ -28,6 +28,19 @@ protected:
         QTest::mousePress(button, Qt::LeftButton);
         QTest::mouseRelease(button, Qt::LeftButton);
     }
+    // A new analysis with the equipment frame and its catalogue area open, the lists read from
+    // the catalogue file of these lines.
+    Equipment* openEquipmentCatalogue(const QStringList& catalogueLines)
+    {
+        writeCatalogue(catalogueLines);
+        startNewAnalysis();
+        window->basic->基本完成->press();
+        runTimers();
+        Equipment* equipment = window->equipment.get();
+        equipment->設備功能->press();
+        runTimers();
+        return equipment;
+    }
     // A shop rented by the month, saved, then chosen from the site list: the rent table shows.
     void rentAShop(const QString& monthlyRent)
     {

@@ -34,13 +34,7 @@ TEST_F(Repaint, EveryClickLeavesTheScreenAsAFullRepaintWould)
                        .arg(100 + i)
                        .arg(200 + 2 * i)
                        .arg(QString(i % 4 + 1, u'備'));
-    writeCatalogue(entries);
-    startNewAnalysis();
-    window->basic->基本完成->press();
-    runTimers();
-    Equipment* equipment = window->equipment.get();
-    equipment->設備功能->press();
-    runTimers();
+    Equipment* equipment = openEquipmentCatalogue(entries);
     Form* w = window->模擬分析;
     expectScreenUpToDate(w, "the equipment frame open");
 
@@ -70,6 +64,18 @@ TEST_F(Repaint, EveryClickLeavesTheScreenAsAFullRepaintWould)
     runTimers();
     ASSERT_GT(bar->value(), 0);
     expectScreenUpToDate(w, "one step of the wheel");
+
+    // Rows out of sight change when a row above them goes; they show right once scrolled to.
+    QTest::keyClick(bar, Qt::Key_Home);
+    click(shell->設備列[0].移除->at(0));
+    runTimers();
+    expectScreenUpToDate(w, "the first row removed");
+    QTest::keyClick(bar, Qt::Key_End);
+    runTimers();
+    expectScreenUpToDate(w, "scrolled to the end");
+    QTest::keyClick(bar, Qt::Key_PageUp);
+    runTimers();
+    expectScreenUpToDate(w, "a step back");
 }
 
 }  // namespace

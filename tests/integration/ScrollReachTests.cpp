@@ -18,13 +18,8 @@ bool inView(QWidget* w, QWidget* window)
 // view, however many rows there are.
 TEST_F(ScrollReach, TheLastRowAndTheSummaryBarCanBeScrolledIntoView)
 {
-    writeCatalogue({QStringLiteral("\"工具用品\",\"電鑽\",1500,1,1500,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"長備註\"")});
-    startNewAnalysis();
-    window->basic->基本完成->press();
-    runTimers();
-    Equipment* equipment = window->equipment.get();
-    equipment->設備功能->press();
-    runTimers();
+    Equipment* equipment = openEquipmentCatalogue(
+        {QStringLiteral("\"工具用品\",\"電鑽\",1500,1,1500,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"長備註\"")});
     ListBox* tools = equipment->清單[0];
     ASSERT_EQ(tools->lineCount(), 2);
     const QPoint entry = tools->visualItemRect(tools->item(1)).center();
