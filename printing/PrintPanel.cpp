@@ -92,7 +92,7 @@ void PrintPanel::buildStrip()
     PictureBox* strip = 選項欄.load(3);
     strip->place(0, 0, 1395, 4830);
     strip->setBackColor(kStripGreen);
-    strip->setPicture(QPixmap(pictures::kPrintOptions));
+    strip->setPictureFile(pictures::kPrintOptions);
 
     for (int k = 1; k <= 3; ++k) {
         Image* button = 列印功能.load(k, strip);
@@ -124,7 +124,7 @@ void PrintPanel::buildSetupBox()
     PictureBox* box = 選項欄.load(4);
     box->place(1440, 120, 6825, 2250);
     box->setBackColor(kSetupGrey);
-    box->setPicture(QPixmap(pictures::kPrintSetupBox));
+    box->setPictureFile(pictures::kPrintSetupBox);
 
     PictureBox* papers = 選項欄.load(5, box);
     papers->place(360, 1240, 855, 735);
@@ -168,12 +168,12 @@ void PrintPanel::buildSetupBox()
     Image* portrait = 讀檔方式.load(20);
     portrait->setStretch(true);
     portrait->place(3765, 480, 1035, 1455);
-    portrait->setPicture(QPixmap(pictures::kPrintPortraitBig));
+    portrait->setPictureFile(pictures::kPrintPortraitBig);
     portrait->show();
     Image* lying = 讀檔方式.load(21);
     lying->setStretch(true);
     lying->place(3480, 660, 1590, 1140);
-    lying->setPicture(QPixmap(pictures::kPrintLandscapeBig));
+    lying->setPictureFile(pictures::kPrintLandscapeBig);
 
     列印份數 = new TextBox(box);
     列印份數->place(5640, 640, 750, 405);
@@ -215,7 +215,7 @@ void PrintPanel::buildPage()
         Image* anchor = 列印位置.load(k);
         anchor->place(anchors[k][0], anchors[k][1], 240, 240);
         anchor->setStretch(true);
-        anchor->setPicture(QPixmap(pictures::kPrintAnchor));
+        anchor->setPictureFile(pictures::kPrintAnchor);
         anchor->setCursor(Qt::SizeAllCursor);
         anchor->show();
     }
