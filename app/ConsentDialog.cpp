@@ -22,7 +22,7 @@ ConsentDialog::ConsentDialog(Shell& shell)
       確定(new CommandButton(surface)), s_(shell)
 {
     同意視窗->setWindowTitle(QStringLiteral("開店成本分析"));
-    同意視窗->resize(714, 535);  // 10710 x 8025 twips
+    同意視窗->resize(714, 535); // 10710 x 8025 twips
     surface->place(0, 0, 10710, 8025);
     surface->setBackColor(Qt::black);
     surface->show();
@@ -56,8 +56,8 @@ ConsentDialog::ConsentDialog(Shell& shell)
         o->setForeColor(kResting);
         o->show();
     }
-    for (auto [button, left, width, caption] :
-         {std::tuple{Openwww, 7680.f, 1455.f, QStringLiteral("官方網站")}, std::tuple{確定, 9240.f, 1215.f, QStringLiteral("確定")}}) {
+    for (auto [button, left, width, caption] : {std::tuple{Openwww, 7680.f, 1455.f, QStringLiteral("官方網站")},
+                                                std::tuple{確定, 9240.f, 1215.f, QStringLiteral("確定")}}) {
         button->place(left, 7515, width, 375);
         button->setCaption(caption);
         button->setFontFace(QStringLiteral("新細明體"), 12, true);
@@ -77,10 +77,12 @@ ConsentDialog::ConsentDialog(Shell& shell)
         }
     };
     Option1.onMouseMove = [this](int i, const MouseArgs&) {
-        if (Option1(0)->foreColor() != kAgreed) Option1(i)->setForeColor(kHover);
+        if (Option1(0)->foreColor() != kAgreed)
+            Option1(i)->setForeColor(kHover);
     };
     const auto restColours = [this](const MouseArgs&) {
-        if (Option1(0)->foreColor() != kAgreed) Option1(0)->setForeColor(kResting);
+        if (Option1(0)->foreColor() != kAgreed)
+            Option1(0)->setForeColor(kResting);
         Option1(1)->setForeColor(kResting);
     };
     Image1->onMouseMove = restColours;
@@ -88,7 +90,8 @@ ConsentDialog::ConsentDialog(Shell& shell)
     Openwww->onClick = [this] {
         QUrl root(副網站位址);
         root.setPath(QStringLiteral("/"));
-        if (s_.services.browser) s_.services.browser->open(root);
+        if (s_.services.browser)
+            s_.services.browser->open(root);
     };
     確定->onClick = [this] { confirm(); };
     同意視窗->onClose = [this] { Shell::call(s_.services.endProgram); };
@@ -127,15 +130,18 @@ void ConsentDialog::confirm()
     // A marker cut short would still count as acceptance and hide the statement for good: it is
     // written whole beside the folder's other files and only then takes the marker's name.
     const bool written = bytes && replaceAtomically(path, QDir(s_.folder).filePath(usage::kMarkerTempFile), *bytes);
-    if (!written) QFile::remove(path);
+    if (!written)
+        QFile::remove(path);
     if (s_.services.messages) {
         if (!written)
-            s_.services.messages->inform(同意視窗, QStringLiteral("開店成本分析"),
-                                         QStringLiteral("無法在程式資料夾中記錄您的同意，下次啟動時會再次顯示使用條約。"));
+            s_.services.messages->inform(
+                同意視窗, QStringLiteral("開店成本分析"),
+                QStringLiteral("無法在程式資料夾中記錄您的同意，下次啟動時會再次顯示使用條約。"));
         s_.services.messages->inform(同意視窗, QStringLiteral("開店成本分析"),
                                      QStringLiteral("感謝您使用本軟體、若有使用上的問題請上網查詢"));
     }
     同意視窗->onClose = nullptr;
-    if (onAccepted) onAccepted();
+    if (onAccepted)
+        onAccepted();
     同意視窗->hide();
 }

@@ -18,7 +18,7 @@ public:
     void showCentred();
 
     Form* 同意視窗;
-    PictureBox* surface;  // the dialog's client area, which its border is drawn on
+    PictureBox* surface; // the dialog's client area, which its border is drawn on
     Image* Image1;
     Image* Image2;
     Label* 同意說明;

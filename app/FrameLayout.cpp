@@ -19,12 +19,9 @@ void drawDoubleBorder(PictureBox* panel)
     panel->drawBox(15, 15, w - 30, h - 30, kInnerBorder);
 }
 
-float bottomOf(const Control* frame, const Control* panel)
-{
-    return frame->top() + panel->top() + panel->height();
-}
+float bottomOf(const Control* frame, const Control* panel) { return frame->top() + panel->top() + panel->height(); }
 constexpr double kScrollStep = 120;
-}  // namespace
+} // namespace
 
 float workAreaTopAt(int position) { return static_cast<float>(-kScrollStep * position); }
 
@@ -79,7 +76,8 @@ void FrameLayout::fitWorkArea()
     // it, must stay within scrolling reach.
     if (const PictureBox* 數字框 = s_.數字框; 數字框 && 數字框->visible())
         needed = std::max(needed, 數字框->top() + 數字框->height() + 240);
-    if (needed > 限制範圍->height()) 限制範圍->setHeight(needed);
+    if (needed > 限制範圍->height())
+        限制範圍->setHeight(needed);
 
     const float windowHeight = s_.模擬分析->heightTwips();
     if (限制範圍->height() > windowHeight) {
@@ -89,13 +87,15 @@ void FrameLayout::fitWorkArea()
         上下調整->bringToFront();
         const qint32 g = toInt32HalfEven(限制範圍->height() - windowHeight);
         int maximum = 0;
-        if (g >= 1) maximum = toInt32HalfEven((double(g) + 20) / kScrollStep);
+        if (g >= 1)
+            maximum = toInt32HalfEven((double(g) + 20) / kScrollStep);
         // A maximum below the position moves the position, which runs the bar's Change.
         上下調整->setMax(maximum);
         // The work area goes to the left edge and, unless the bar was never used, to the bar's
         // position, in one move: a move to the top and back would repaint the whole window.
         const float top = parseLenient(上下調整->tag()) != 0 ? workAreaTopAt(上下調整->value()) : 0;
-        if (限制範圍->left() != 120 || 限制範圍->top() != top) 限制範圍->move(120, top);
+        if (限制範圍->left() != 120 || 限制範圍->top() != top)
+            限制範圍->move(120, top);
     } else {
         上下調整->hide();
     }
@@ -103,9 +103,11 @@ void FrameLayout::fitWorkArea()
 
 void FrameLayout::外框重繪()
 {
-    if (s_.基本開銷->visible()) drawDoubleBorder(s_.基本開銷);
+    if (s_.基本開銷->visible())
+        drawDoubleBorder(s_.基本開銷);
     drawDoubleBorder(s_.設備類);
-    if (s_.增加材料框->visible()) drawDoubleBorder(s_.材料類);
+    if (s_.增加材料框->visible())
+        drawDoubleBorder(s_.材料類);
 }
 
 void FrameLayout::基本框排列位置()
@@ -130,7 +132,8 @@ void FrameLayout::基本框排列位置()
         基本開銷->setLeft(float(materialsEdge > equipmentEdge ? materialsEdge : equipmentEdge));
         for (PictureBox* addWindow : {s_.增加材料窗, s_.增加商品窗}) {
             const float edge = 增加材料框->left() + addWindow->left() + addWindow->width() + 120;
-            if (addWindow->visible() && edge > 基本開銷->left()) 基本開銷->setLeft(edge);
+            if (addWindow->visible() && edge > 基本開銷->left())
+                基本開銷->setLeft(edge);
         }
     }
     總計框排列位置();
@@ -147,10 +150,12 @@ void FrameLayout::總計框排列位置()
         總計框->setTop(basicBottom >= equipmentBottom + 120 ? basicBottom + 120 : equipmentBottom + 120);
     } else if (s_.增加材料框->visible()) {
         總計框->setTop(materialsBottom + 120);
-        if (總計框->top() + 120 < basicBottom) 總計框->setTop(basicBottom + 120);
+        if (總計框->top() + 120 < basicBottom)
+            總計框->setTop(basicBottom + 120);
     } else {
         return;
     }
     // The bar can end below what the work area was grown to; keep it within scrolling reach.
-    if (總計框->height() + 總計框->top() + 240 > s_.限制範圍->height()) fitWorkArea();
+    if (總計框->height() + 總計框->top() + 240 > s_.限制範圍->height())
+        fitWorkArea();
 }

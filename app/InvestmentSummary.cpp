@@ -43,7 +43,8 @@ void InvestmentSummary::build()
     預估金額->show();
     預估金額->onKeyPress = [](int& key) {
         const bool control = key == 13 || key == 8 || key == 9 || key == 27;
-        if (!control && !(key >= '0' && key <= '9')) key = 0;
+        if (!control && !(key >= '0' && key <= '9'))
+            key = 0;
     };
     預估金額->setSelectAllOnFocus(true);
     預估金額->onChange = [this] { onEstimateChange(); };
@@ -74,12 +75,14 @@ void InvestmentSummary::build()
 
     const QStringList years = [] {
         QStringList l{QStringLiteral("關閉")};
-        for (int y = 1; y <= 10; ++y) l << QString::number(y) + QStringLiteral("年");
+        for (int y = 1; y <= 10; ++y)
+            l << QString::number(y) + QStringLiteral("年");
         return l;
     }();
     const QStringList months = [] {
         QStringList l{QStringLiteral("關閉")};
-        for (int m = 1; m <= 12; ++m) l << QString::number(m) + QStringLiteral("月");
+        for (int m = 1; m <= 12; ++m)
+            l << QString::number(m) + QStringLiteral("月");
         return l;
     }();
     for (int i = 0; i < 2; ++i) {
@@ -102,7 +105,8 @@ void InvestmentSummary::build()
 void InvestmentSummary::onEstimateChange()
 {
     PictureBox* 基本開銷 = s_.基本開銷;
-    if (!基本開銷 || 基本開銷->visible()) return;
+    if (!基本開銷 || 基本開銷->visible())
+        return;
     基本開銷->setTop(720);
     基本開銷->setLeft(240);
     基本開銷->show();
@@ -111,7 +115,8 @@ void InvestmentSummary::onEstimateChange()
 
 double InvestmentSummary::published(ControlArray<Label>* labels, int index) const
 {
-    if (!labels) return 0;
+    if (!labels)
+        return 0;
     const Label* l = labels->at(index);
     return l ? parseLenient(l->tag()) : 0;
 }
@@ -128,14 +133,16 @@ void InvestmentSummary::runTotals()
     daily->setCaption(QStringLiteral("每天需收入 0"));
 
     const auto showTotal = [total](double sum) {
-        if (!std::isfinite(sum)) return;
+        if (!std::isfinite(sum))
+            return;
         total->setCaption(QStringLiteral("共計投資金額 ") + plainText(sum));
         total->setTag(plainText(sum));
     };
     const double equipment = published(s_.總結說明, 10);
     const double basic = published(s_.基本共計, 0);
     showTotal(equipment + basic);
-    if (s_.增加材料框 && s_.增加材料框->visible()) showTotal(equipment + published(s_.總結說明, 24) + basic);
+    if (s_.增加材料框 && s_.增加材料框->visible())
+        showTotal(equipment + published(s_.總結說明, 24) + basic);
 
     成本總計(1)->setLeft(total->left() + total->width() + 240);
     回收期限(0)->setLeft(成本總計(1)->left() + 成本總計(1)->width() + 60);

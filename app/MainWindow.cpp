@@ -8,8 +8,8 @@
 #include "Keypad.h"
 #include "Materials.h"
 #include "Numbers.h"
-#include "PrintPanel.h"
 #include "Pictures.h"
+#include "PrintPanel.h"
 #include "SaveWindow.h"
 #include "SiteAddresses.h"
 #include "StartWindow.h"
@@ -34,7 +34,7 @@ MainWindow::MainWindow(const QString& folder, const Services& services) : 模擬
     shell.圖庫 = &圖庫;
     模擬分析->setWindowTitle(QStringLiteral("開店成本分析"));
     模擬分析->setBackColor(kWorkAreaGreen);
-    模擬分析->resize(800, 600);  // the design's client area, 12000 x 9000 twips
+    模擬分析->resize(800, 600); // the design's client area, 12000 x 9000 twips
     模擬分析->onClose = [this] { Shell::call(shell.services.endProgram); };
     showWindow = [this] { showMaximized(); };
 
@@ -177,7 +177,8 @@ void MainWindow::openSelectedLink()
         withPath(主網站位址, QStringLiteral("/TXT.htm")),
     };
     for (int i = 0; i < 4; ++i)
-        if (網址選擇(i)->value() && shell.services.browser) shell.services.browser->open(targets[i]);
+        if (網址選擇(i)->value() && shell.services.browser)
+            shell.services.browser->open(targets[i]);
 }
 
 void MainWindow::銀幕調整()
@@ -202,12 +203,14 @@ void MainWindow::load()
     }
     start->存取檔案窗(0)->setTop(360);
     start->存取檔案窗(0)->setLeft(360);
-    if (agreed) showWindow();
+    if (agreed)
+        showWindow();
 }
 
 void MainWindow::showMaximized()
 {
     // Without a window manager "maximized" alone does not fill the screen.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) 模擬分析->setGeometry(screen->availableGeometry());
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        模擬分析->setGeometry(screen->availableGeometry());
     模擬分析->showMaximized();
 }

@@ -8,7 +8,8 @@
 Program::PixelDensity::PixelDensity()
 {
     // The windows are measured in twips at 15 to the pixel; fonts must agree with that.
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI")) qputenv("QT_FONT_DPI", "96");
+    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
+        qputenv("QT_FONT_DPI", "96");
 }
 
 Program::Program(int& argc, char** argv) : app_(argc, argv)

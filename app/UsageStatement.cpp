@@ -53,7 +53,7 @@ QString buildStatement()
     };
     return lines.join(QStringLiteral("\r\n"));
 }
-}  // namespace
+} // namespace
 
 const QString& statement()
 {
@@ -70,4 +70,4 @@ std::optional<QByteArray> markerBytes(const QDateTime& acceptedAt)
     return line.bytes();
 }
 
-}  // namespace usage
+} // namespace usage

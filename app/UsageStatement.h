@@ -19,4 +19,4 @@ const QString& statement();
 // statement cannot be encoded.
 std::optional<QByteArray> markerBytes(const QDateTime& acceptedAt);
 
-}  // namespace usage
+} // namespace usage

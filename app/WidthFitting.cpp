@@ -2,9 +2,9 @@
 
 #include "Numbers.h"
 
+#include "Shell.h"
 #include <QFontMetricsF>
 #include <optional>
-#include "Shell.h"
 
 namespace {
 
@@ -61,15 +61,19 @@ float WidthFitting::measure(const Column& column)
     std::optional<QString> last;
     const auto take = [&](const QString& text) {
         auto known = widths_.constFind(text);
-        if (known == widths_.cend()) known = widths_.insert(text, toInt32HalfEven(格字寬調->fittedWidth(text, metrics)));
-        if (*known > widest) widest = *known;
+        if (known == widths_.cend())
+            known = widths_.insert(text, toInt32HalfEven(格字寬調->fittedWidth(text, metrics)));
+        if (*known > widest)
+            widest = *known;
         last = text;
     };
-    if (column.header) take(column.header->caption());
+    if (column.header)
+        take(column.header->caption());
     for (Label* remark : column.remarks)
         take(remark->caption());
     // The measuring label ends with the last text measured, as if each had been given to it.
-    if (last) 格字寬調->setCaption(*last);
+    if (last)
+        格字寬調->setCaption(*last);
     return static_cast<float>(widest + 120);
 }
 
@@ -77,12 +81,15 @@ void WidthFitting::layOut(const Column& column, float width)
 {
     // Most fittings change nothing; a widget is only touched when it has to move or grow.
     const auto setWidth = [](Control* c, float w) {
-        if (c->width() != w) c->setWidth(w);
+        if (c->width() != w)
+            c->setWidth(w);
     };
     const auto setLeft = [](Control* c, float l) {
-        if (c->left() != l) c->setLeft(l);
+        if (c->left() != l)
+            c->setLeft(l);
     };
-    if (column.header) setWidth(column.header, width);
+    if (column.header)
+        setWidth(column.header, width);
     for (size_t i = 0; i < column.remarks.size(); ++i) {
         Label* remark = column.remarks[i];
         setWidth(remark, width);
@@ -90,7 +97,8 @@ void WidthFitting::layOut(const Column& column, float width)
         if (!box)
             continue;
         setLeft(box, remark->left() + remark->width() + 60);
-        if (Label* mark = column.marks[i]) setLeft(mark, box->left() + box->width());
+        if (Label* mark = column.marks[i])
+            setLeft(mark, box->left() + box->width());
     }
 }
 

@@ -31,7 +31,7 @@ bool listed(const Indices& indices, int index)
 {
     return std::find(indices.begin(), indices.end(), index) != indices.end();
 }
-}  // namespace
+} // namespace
 
 BasicCellEditing::BasicCellEditing(Shell& shell, PictureBox* frame) : 修改基本(new TextBox(frame)), s_(shell)
 {
@@ -59,8 +59,10 @@ void BasicCellEditing::connectCells()
     for (int selector = 0; selector < 7; ++selector) {
         cellsOfSelector(selector)->onDblClick = [this, selector](int i) {
             // The meal cells have no Click to hide the editor first.
-            if (selector == 4) 修改基本->hide();
-            if (listed(kSelectors[selector].indices, i)) openEditor(selector, i);
+            if (selector == 4)
+                修改基本->hide();
+            if (listed(kSelectors[selector].indices, i))
+                openEditor(selector, i);
         };
     }
 }
@@ -74,8 +76,10 @@ ControlArray<Label>* BasicCellEditing::cellsOfSelector(int selector) const
 
 PictureBox* BasicCellEditing::panelOfSelector(int selector) const
 {
-    if (selector == 0) return s_.門面窗;
-    if (selector <= 2) return s_.電費窗;
+    if (selector == 0)
+        return s_.門面窗;
+    if (selector <= 2)
+        return s_.電費窗;
     return s_.員工窗;
 }
 
@@ -83,7 +87,8 @@ void BasicCellEditing::openKeypad(ControlArray<Label>& cells, int index, std::in
                                   CellColumn column)
 {
     修改基本->hide();
-    if (!listed(amountIndices, index)) return;
+    if (!listed(amountIndices, index))
+        return;
     cells(index)->setCaption(QString());
     s_.編輯列 = index;
     s_.輸入目標 = targetCodeOf(column, index);
@@ -104,8 +109,10 @@ void BasicCellEditing::editorChanged()
 {
     const QString& tag = 修改基本->tag();
     for (int selector = 0; selector < 7; ++selector) {
-        if (tag != QString::number(selector)) continue;
-        if (Label* cell = cellsOfSelector(selector)->at(editorRow_)) cell->setCaption(修改基本->textValue());
+        if (tag != QString::number(selector))
+            continue;
+        if (Label* cell = cellsOfSelector(selector)->at(editorRow_))
+            cell->setCaption(修改基本->textValue());
         return;
     }
 }

@@ -20,8 +20,7 @@ public:
     TextBox* 修改基本;
 
 private:
-    void openKeypad(ControlArray<Label>& cells, int index, std::initializer_list<int> amountIndices,
-                    CellColumn column);
+    void openKeypad(ControlArray<Label>& cells, int index, std::initializer_list<int> amountIndices, CellColumn column);
     void openEditor(int selector, int index);
     void editorChanged();
     void editorKeyPress(int& key);

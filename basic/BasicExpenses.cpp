@@ -3,8 +3,8 @@
 #include "BasicCellEditing.h"
 #include "BasicCells.h"
 #include "BasicMath.h"
-#include "Numbers.h"
 #include "CategoryRegistry.h"
+#include "Numbers.h"
 #include "Pictures.h"
 #include "PremisesPanel.h"
 #include "Shell.h"
@@ -16,7 +16,7 @@
 namespace {
 const QColor kOuterBorder(0, 48, 166);
 const QColor kInnerBorder(128, 128, 255);
-}  // namespace
+} // namespace
 
 BasicExpenses::BasicExpenses(Shell& shell)
     : 基本開銷(new PictureBox(shell.限制範圍)), 基本統計框(new PictureBox(基本開銷)), 基本共計(基本統計框), s_(shell)
@@ -137,7 +137,8 @@ void BasicExpenses::runTotals()
     };
     std::vector<double> ticked;
     for (int i = 0; i < 9; ++i)
-        if (基本勾選(i)->value() == 1) ticked.push_back(basic_cells::valueOf(added[i].first->at(added[i].second)));
+        if (基本勾選(i)->value() == 1)
+            ticked.push_back(basic_cells::valueOf(added[i].first->at(added[i].second)));
     const double total = basicMonthlyTotal(ticked);
 
     基本共計(0)->setCaption(monthlyTotalCaption(total));

@@ -15,10 +15,7 @@ double basicMonthlyTotal(const std::vector<double>& tickedAmounts)
     return total;
 }
 
-QString monthlyTotalCaption(double monthlyTotal)
-{
-    return QStringLiteral("每月基本開支 ") + plainText(monthlyTotal);
-}
+QString monthlyTotalCaption(double monthlyTotal) { return QStringLiteral("每月基本開支 ") + plainText(monthlyTotal); }
 
 QString dailyTotalCaption(double monthlyTotal)
 {
@@ -55,10 +52,7 @@ UtilitiesLook utilitiesLookAfterConfirm(double monthlyElectricity, double monthl
 namespace {
 // The value a cell shows once the number is written into it: 2700 x 0.7 is 1889.9999999999998,
 // shown as 1890, and the figures worked out from that cell must agree with what it shows.
-double shown(double value)
-{
-    return std::isfinite(value) ? parseLenient(plainText(value)) : value;
-}
+double shown(double value) { return std::isfinite(value) ? parseLenient(plainText(value)) : value; }
 } // namespace
 
 StaffFigures staffFigures(double wagePerPerson, double staffCount)

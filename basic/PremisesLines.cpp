@@ -15,8 +15,9 @@
 namespace {
 
 const QStringList kHeader = {
-    QStringLiteral("項目"), QStringLiteral("每月"),  QStringLiteral("每天"),  QStringLiteral("押金"), QStringLiteral("轉讓費"),
-    QStringLiteral("地址"), QStringLiteral("電話1"), QStringLiteral("電話2"), QStringLiteral("備註"),
+    QStringLiteral("項目"),  QStringLiteral("每月"),   QStringLiteral("每天"),
+    QStringLiteral("押金"),  QStringLiteral("轉讓費"), QStringLiteral("地址"),
+    QStringLiteral("電話1"), QStringLiteral("電話2"),  QStringLiteral("備註"),
 };
 
 constexpr int kListedColumns = 7;

@@ -11,7 +11,6 @@
 
 // The premises lines of the catalogue file and the site list built from them.
 
-
 // What the premises panel holds when it is confirmed. The codes are those of the line: need 0
 // stall, 1 shop, 2 neither; premises 0 rented, 1 owned; rent mode 0 monthly, 1 daily.
 struct PremisesAnswers {

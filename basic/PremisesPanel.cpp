@@ -19,14 +19,16 @@ constexpr float kRentTableHeight = 1370;
 
 void clearOptions(ControlArray<OptionButton>& options, int count)
 {
-    for (int i = 0; i < count; ++i) options(i)->setValue(false);
+    for (int i = 0; i < count; ++i)
+        options(i)->setValue(false);
 }
 
 int selectedIndex(const ControlArray<OptionButton>& options, int count)
 {
     int selected = 0;
     for (int i = 0; i < count; ++i)
-        if (options(i)->value()) selected = i;
+        if (options(i)->value())
+            selected = i;
     return selected;
 }
 
@@ -40,7 +42,7 @@ OptionButton* whiteOption(ControlArray<OptionButton>& options, int i, QWidget* p
     o->show();
     return o;
 }
-}  // namespace
+} // namespace
 
 PremisesPanel::PremisesPanel(Shell& shell, PictureBox* frame, ControlArray<CheckBox>& 基本勾選)
     : 門面窗(new PictureBox(frame)), s_(shell)
@@ -130,7 +132,8 @@ void PremisesPanel::build()
     門面租金 = textInput(rent, 2040, 30, 975, 225);
     門面租金->hide();
     門面租金->onChange = [this] {
-        if (!門面租金->textValue().isEmpty()) 門面確定->show();
+        if (!門面租金->textValue().isEmpty())
+            門面確定->show();
     };
     押金 = textInput(rent, 600, 360, 975, 225);
     轉讓費 = textInput(rent, 2640, 360, 975, 225);
@@ -163,10 +166,11 @@ void PremisesPanel::buildTable(ControlArray<CheckBox>& 基本勾選)
     const struct {
         float left, top, width;
     } cells[] = {
-        {840, 0, 975},   {840, 300, 1095}, {2520, 300, 975}, {720, 510, 855},  {2640, 510, 855},
+        {840, 0, 975},    {840, 300, 1095},  {2520, 300, 975}, {720, 510, 855},   {2640, 510, 855},
         {720, 720, 3135}, {720, 1140, 3135}, {720, 930, 1455}, {2160, 930, 1695},
     };
-    for (int i = 0; i < 9; ++i) placeCell(基本租金, i, cells[i].left, cells[i].top, cells[i].width);
+    for (int i = 0; i < 9; ++i)
+        placeCell(基本租金, i, cells[i].left, cells[i].top, cells[i].width);
 
     placeIncludeBox(基本勾選, 0, 房租表格, 3600, 300, 260);
     placeIncludeBox(基本勾選, 1, 房租表格, 1680, 525, 200);
@@ -188,14 +192,16 @@ void PremisesPanel::setOpenSize()
 
 void PremisesPanel::emptyRentCells()
 {
-    for (int i = 0; i <= 6; ++i) 基本租金(i)->setCaption(QString());
+    for (int i = 0; i <= 6; ++i)
+        基本租金(i)->setCaption(QString());
 }
 
 void PremisesPanel::clearNeed() { clearOptions(門面需求, 3); }
 
 void PremisesPanel::reloadListIfStored()
 {
-    if (fileExists(cataloguePath())) 讀取場地檔案.switchOn();
+    if (fileExists(cataloguePath()))
+        讀取場地檔案.switchOn();
 }
 
 void PremisesPanel::openOrModify(int index)
@@ -246,8 +252,10 @@ void PremisesPanel::chooseTenure(int index)
         門面確定->show();
     }
     if (營業處(0)->value()) {
-        if (門面需求(0)->value()) 基本租金(0)->setCaption(QStringLiteral("攤位"));
-        if (門面需求(1)->value()) 基本租金(0)->setCaption(QStringLiteral("店面"));
+        if (門面需求(0)->value())
+            基本租金(0)->setCaption(QStringLiteral("攤位"));
+        if (門面需求(1)->value())
+            基本租金(0)->setCaption(QStringLiteral("店面"));
     }
     加入場地清單();
     Shell::call(s_.基本表格排列);
@@ -259,7 +267,8 @@ void PremisesPanel::resetPanel()
     clearNeed();
     clearOptions(營業處, 2);
     clearOptions(收租方式, 2);
-    for (TextBox* box : {門面租金, 地址資料, 聯絡電話(0), 聯絡電話(1), 房租備註, 押金, 轉讓費}) box->setTextValue(QString());
+    for (TextBox* box : {門面租金, 地址資料, 聯絡電話(0), 聯絡電話(1), 房租備註, 押金, 轉讓費})
+        box->setTextValue(QString());
     門面地址->hide();
     選項欄(1)->hide();
     setOpenSize();
@@ -271,7 +280,8 @@ void PremisesPanel::恢復房屋預設()
     clearNeed();
     clearOptions(營業處, 2);
     選項欄(0)->hide();
-    for (TextBox* box : {地址資料, 聯絡電話(0), 聯絡電話(1), 房租備註}) box->setTextValue(QString());
+    for (TextBox* box : {地址資料, 聯絡電話(0), 聯絡電話(1), 房租備註})
+        box->setTextValue(QString());
     clearRentInputs();
     選項欄(1)->hide();
     setOpenSize();
@@ -279,7 +289,8 @@ void PremisesPanel::恢復房屋預設()
 
 void PremisesPanel::加入場地清單()
 {
-    if (!場地清單->visible()) return;
+    if (!場地清單->visible())
+        return;
     場地清單->setTop(門面窗->height());
     門面窗->setHeight(門面窗->height() + 場地清單->height() + 120);
 }
@@ -299,7 +310,8 @@ void PremisesPanel::confirmPremises()
     answers.note = 房租備註->textValue();
 
     // The registry is written but never read: whatever becomes of it, the line is still stored.
-    if (s_.新增種類名) s_.新增種類名->setTextValue(premisesWord());
+    if (s_.新增種類名)
+        s_.新增種類名->setTextValue(premisesWord());
     Shell::call(s_.增加種類);
 
     const std::optional<QByteArray> line = premisesLine(answers);
@@ -325,7 +337,8 @@ void PremisesPanel::readSites()
     場地資料 = readSiteFile(cataloguePath());
     if (場地資料.count >= 1) {
         場地清單->clearLines();
-        for (const QString& line : siteListLines(場地資料)) 場地清單->addLine(line);
+        for (const QString& line : siteListLines(場地資料))
+            場地清單->addLine(line);
     }
     Shell::call(s_.基本表格排列);
     讀取場地檔案.switchOff();
@@ -337,7 +350,8 @@ void PremisesPanel::chooseListedSite()
     if (row >= 0) {
         const TextTable& t = 場地資料.rows;
         const int columnOfCell[] = {0, 1, 2, 3, 4, 5, 8, 6, 7};
-        for (int i = 0; i < 9; ++i) 基本租金(i)->setCaption(t.at(row, columnOfCell[i]));
+        for (int i = 0; i < 9; ++i)
+            基本租金(i)->setCaption(t.at(row, columnOfCell[i]));
         showTableInPlace(門面窗, 房租表格, kRentTableHeight);
         clearRentInputs();
         場地清單->hide();

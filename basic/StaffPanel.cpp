@@ -13,7 +13,7 @@ const QColor kWageBack(255, 192, 128);
 const QColor kMealBack(192, 192, 255);
 const QColor kLodgingBack(255, 192, 255);
 constexpr float kTableHeight = 1600;
-}  // namespace
+} // namespace
 
 StaffPanel::StaffPanel(Shell& shell, PictureBox* frame, ControlArray<CheckBox>& 基本勾選)
     : 員工窗(new PictureBox(frame)), s_(shell)
@@ -91,7 +91,8 @@ void StaffPanel::build()
     styleInputBox(水電開銷, kLodgingBack);
     包吃住選項.onClick = [this](int) { mealsOrLodgingChanged(); };
     // The amounts go into the cells as numbers; what is typed must come out unchanged.
-    for (TextBox* box : {每月工資, 員工人數, 每天伙食, 宿舍租金, 水電開銷}) box->setTextRule(fitsPlainText);
+    for (TextBox* box : {每月工資, 員工人數, 每天伙食, 宿舍租金, 水電開銷})
+        box->setTextRule(fitsPlainText);
 
     // In front of the lodging group, which grows under it when opened.
     招聘確定 = new CommandButton(員工窗);
@@ -121,7 +122,8 @@ void StaffPanel::buildTable(ControlArray<CheckBox>& 基本勾選)
 
     const float lowerLeft[] = {0, 600, 1440, 2160};
     const float lowerWidth[] = {615, 855, 735, 1455};
-    const QString lowerHeaders[] = {QStringLiteral("項目"), QStringLiteral("每月"), QStringLiteral("每天"), QStringLiteral("備註")};
+    const QString lowerHeaders[] = {QStringLiteral("項目"), QStringLiteral("每月"), QStringLiteral("每天"),
+                                    QStringLiteral("備註")};
     for (int c = 0; c < 4; ++c) {
         placeCaption(說明項目C, c, lowerLeft[c], 540, c == 3 ? 1695 : lowerWidth[c], lowerHeaders[c]);
         placeCell(員工費用, 5 + c, lowerLeft[c], 750, lowerWidth[c]);
@@ -134,7 +136,8 @@ void StaffPanel::buildTable(ControlArray<CheckBox>& 基本勾選)
     包吃費(0)->setCaption(QStringLiteral("伙食"));
     包住費(0)->setCaption(QStringLiteral("住宿"));
     住宿開銷(0)->setCaption(QStringLiteral("開銷"));
-    for (int i = 5; i <= 8; ++i) placeIncludeBox(基本勾選, i, 員工表格, 3630, 780 + 210 * (i - 5), 260);
+    for (int i = 5; i <= 8; ++i)
+        placeIncludeBox(基本勾選, i, 員工表格, 3630, 780 + 210 * (i - 5), 260);
 
     說明項目B.onClick = [this](int) {
         員工表格->hide();
@@ -167,7 +170,8 @@ void StaffPanel::chooseNeed(int i)
         員工表格->hide();
         員工窗->setWidth(招聘人員->width() + 15);
         員工窗->setHeight(招聘人員->height() + 15);
-        for (int c : {1, 2, 3, 6, 7, 8}) 員工費用(c)->setCaption(QString());
+        for (int c : {1, 2, 3, 6, 7, 8})
+            員工費用(c)->setCaption(QString());
     }
     Shell::call(s_.基本表格排列);
 }

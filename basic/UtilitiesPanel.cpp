@@ -16,12 +16,15 @@ constexpr float kTableHeight = 650;
 
 Payment paymentOf(const ControlArray<OptionButton>& options)
 {
-    if (options(0)->value()) return Payment::Monthly;
-    if (options(1)->value()) return Payment::Daily;
-    if (options(2)->value()) return Payment::NotNeeded;
+    if (options(0)->value())
+        return Payment::Monthly;
+    if (options(1)->value())
+        return Payment::Daily;
+    if (options(2)->value())
+        return Payment::NotNeeded;
     return Payment::NotChosen;
 }
-}  // namespace
+} // namespace
 
 UtilitiesPanel::UtilitiesPanel(Shell& shell, PictureBox* frame, ControlArray<CheckBox>& 基本勾選)
     : 電費窗(new PictureBox(frame)), s_(shell)
@@ -78,7 +81,8 @@ void UtilitiesPanel::build(ControlArray<CheckBox>& 基本勾選)
         return amount;
     };
 
-    const QString electricity[] = {QStringLiteral("每月繳電費"), QStringLiteral("每天繳電費"), QStringLiteral("不需電費")};
+    const QString electricity[] = {QStringLiteral("每月繳電費"), QStringLiteral("每天繳電費"),
+                                   QStringLiteral("不需電費")};
     const float electricityWidth[] = {1215, 1215, 1060};
     for (int i = 0; i < 3; ++i) {
         OptionButton* o = 繳電方式.load(i, 電費窗);
@@ -93,7 +97,8 @@ void UtilitiesPanel::build(ControlArray<CheckBox>& 基本勾選)
     water->setTransparent(true);
     water->place(0, 1200, 2775, 745);
     water->show();
-    const QString waterCaptions[] = {QStringLiteral("每月繳水費"), QStringLiteral("每天繳水費"), QStringLiteral("不需水費")};
+    const QString waterCaptions[] = {QStringLiteral("每月繳水費"), QStringLiteral("每天繳水費"),
+                                     QStringLiteral("不需水費")};
     const float waterWidth[] = {1215, 1215, 1095};
     for (int i = 0; i < 3; ++i) {
         OptionButton* o = 繳水方式.load(i, water);
@@ -119,7 +124,8 @@ void UtilitiesPanel::buildTable(ControlArray<CheckBox>& 基本勾選)
 
     const float left[] = {0, 600, 1440, 2160};
     const float width[] = {615, 855, 735, 1455};
-    const QString headers[] = {QStringLiteral("項目"), QStringLiteral("每月"), QStringLiteral("每天"), QStringLiteral("備註")};
+    const QString headers[] = {QStringLiteral("項目"), QStringLiteral("每月"), QStringLiteral("每天"),
+                               QStringLiteral("備註")};
     for (int c = 0; c < 4; ++c) {
         placeCaption(水電項目, c, left[c], 0, c == 3 ? 1695 : width[c], headers[c]);
         placeCell(使用電費, c, left[c], 210, width[c]);

@@ -25,7 +25,7 @@ inline QByteArray catalogueLine(const QString& word, int i)
                        .arg(i)
                        .arg(100 + i)
                        .arg(2 * (100 + i)))
-        + "\r\n";
+           + "\r\n";
 }
 
 // Counts the paint events of every widget, to show how much of the window a click repaints.
@@ -35,7 +35,8 @@ public:
     ~PaintCounter() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) ++paints;
+        if (event->type() == QEvent::Paint)
+            ++paints;
         return false;
     }
     long paints = 0;
@@ -57,7 +58,8 @@ struct BenchWindow {
         };
         window->load();
         settle();
-        if (begin) beginAnalysis();
+        if (begin)
+            beginAnalysis();
     }
     void beginAnalysis()
     {
@@ -79,10 +81,7 @@ struct BenchWindow {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }
-    static void click(QWidget* w)
-    {
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    }
+    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
     // A click on line `line` of the list of category k: one more row from that entry.
     void pick(int k, int line = 1)
@@ -104,7 +103,8 @@ struct BenchWindow {
     {
         const ListBox* list = e->清單[k];
         for (int i = 1; i < list->lineCount(); ++i)
-            if (list->line(i).startsWith(name + u' ')) return i;
+            if (list->line(i).startsWith(name + u' '))
+                return i;
         return 1;
     }
     // The mouse on a key of the open keypad: pressed and released on it.

@@ -42,7 +42,8 @@ struct Table {
             state.ResumeTiming();
         }
         state.counters["paints"] = benchmark::Counter(double(paints), benchmark::Counter::kAvgIterations);
-        if (w.rows(0) != rows) state.SkipWithError("the row count drifted");
+        if (w.rows(0) != rows)
+            state.SkipWithError("the row count drifted");
     }
     BenchWindow w;
 };
@@ -52,7 +53,8 @@ void AddRow(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     Table t(rows - 1);
-    t.measure(state, rows - 1, [&] { t.w.pick(0); }, [&] { BenchWindow::click(t.w.e->列[0].移除(rows - 1)); });
+    t.measure(
+        state, rows - 1, [&] { t.w.pick(0); }, [&] { BenchWindow::click(t.w.e->列[0].移除(rows - 1)); });
 }
 BENCHMARK(AddRow)->Apply(rowCounts);
 
@@ -111,9 +113,11 @@ void WheelStep(benchmark::State& state)
     };
     turn(-120);
     BenchWindow::settle();
-    if (!bar->visible() || bar->value() == 0) state.SkipWithError("the wheel does not scroll");
+    if (!bar->visible() || bar->value() == 0)
+        state.SkipWithError("the wheel does not scroll");
     int notch = 120;
-    t.measure(state, rows, [&] { turn(notch), notch = -notch; }, [] {});
+    t.measure(
+        state, rows, [&] { turn(notch), notch = -notch; }, [] {});
 }
 BENCHMARK(WheelStep)->Apply(rowCounts);
 

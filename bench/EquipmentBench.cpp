@@ -10,8 +10,8 @@ namespace {
 void ReadAndListFullCatalogue(benchmark::State& state)
 {
     QByteArray file;
-    for (const char* word : {"工具用品", "裝修裝飾", "電器用品", "桌椅設備", "招牌宣傳", "文具用品", "照明設備", "機械設備",
-                             "清潔用具", "其他"})
+    for (const char* word : {"工具用品", "裝修裝飾", "電器用品", "桌椅設備", "招牌宣傳", "文具用品", "照明設備",
+                             "機械設備", "清潔用具", "其他"})
         for (int i = 0; i < 1500; ++i)
             file += catalogueLine(QString::fromUtf8(word), i);
     BenchWindow w(file);
@@ -33,7 +33,8 @@ void ReadAndListFullCatalogue(benchmark::State& state)
     }
     state.counters["floor_ms"] = 1000 * floor / double(state.iterations());
     state.counters["ratio"] = listed / floor;
-    if (w.e->清單[9]->lineCount() != 1501) state.SkipWithError("the lists were not filled");
+    if (w.e->清單[9]->lineCount() != 1501)
+        state.SkipWithError("the lists were not filled");
 }
 BENCHMARK(ReadAndListFullCatalogue)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(3);
 

@@ -11,9 +11,11 @@ namespace {
 double residentMegabytes()
 {
     QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
 }
 
@@ -25,7 +27,8 @@ void ResidentMemory(benchmark::State& state)
         w.beginAnalysis();
         w.addRows(0, 1500);
         state.counters["rows1500_MB"] = residentMegabytes();
-        if (w.rows(0) != 1500) state.SkipWithError("the rows were not added");
+        if (w.rows(0) != 1500)
+            state.SkipWithError("the rows were not added");
     }
 }
 BENCHMARK(ResidentMemory)->Unit(benchmark::kMillisecond)->Iterations(1);

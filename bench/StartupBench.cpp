@@ -20,7 +20,8 @@ namespace {
 double millisecondsToFirstPaint(const char* program, const QByteArray& argument)
 {
     int out[2];
-    if (pipe(out) != 0) return -1;
+    if (pipe(out) != 0)
+        return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
@@ -39,10 +40,12 @@ double millisecondsToFirstPaint(const char* program, const QByteArray& argument)
         said.append(buffer, int(n));
     const auto painted = std::chrono::steady_clock::now();
     close(out[0]);
-    if (spawned != 0) return -1;
+    if (spawned != 0)
+        return -1;
     int status = 0;
     waitpid(pid, &status, 0);
-    if (!said.startsWith("painted")) return -1;
+    if (!said.startsWith("painted"))
+        return -1;
     return std::chrono::duration<double, std::milli>(painted - started).count();
 }
 

@@ -5,7 +5,6 @@
 #include "TempRewrite.h"
 #include "TextFile.h"
 
-
 CatalogueRead readCatalogue(const QString& path, const std::vector<CatalogueTarget>& targets)
 {
     for (const CatalogueTarget& t : targets)
@@ -82,13 +81,16 @@ QString catalogueWriteText(CatalogueWrite status, const QString& word, const QSt
 {
     switch (status) {
     case CatalogueWrite::CannotEncode:
-        return QStringLiteral("這筆%1的文字無法存入檔案，沒有儲存。").arg(noun.isEmpty() ? QStringLiteral("資料") : noun);
+        return QStringLiteral("這筆%1的文字無法存入檔案，沒有儲存。")
+            .arg(noun.isEmpty() ? QStringLiteral("資料") : noun);
     case CatalogueWrite::Unreadable:
         return QStringLiteral("無法讀取 成本_資料 檔案，%1資料沒有變更。").arg(noun);
     case CatalogueWrite::BadRecord:
         return QStringLiteral("成本_資料 檔案中有無法照原樣保留的資料，%1資料沒有變更。").arg(noun);
     case CatalogueWrite::MoreThanRead:
-        return QStringLiteral("成本_資料 檔案中的%1超過 %2 筆，為了不遺失資料，沒有修改。").arg(word).arg(kCatalogueEntryLimit);
+        return QStringLiteral("成本_資料 檔案中的%1超過 %2 筆，為了不遺失資料，沒有修改。")
+            .arg(word)
+            .arg(kCatalogueEntryLimit);
     case CatalogueWrite::Full:
         return QStringLiteral("成本_資料 檔案中的%1已達 %2 筆，不能再增加。").arg(word).arg(kCatalogueEntryLimit);
     case CatalogueWrite::WriteFailed:
@@ -98,8 +100,8 @@ QString catalogueWriteText(CatalogueWrite status, const QString& word, const QSt
     return QStringLiteral("無法寫入 成本_資料 檔案，%1資料沒有變更。").arg(noun);
 }
 
-CatalogueWrite rewriteCatalogueKind(const QString& path, const QString& tempPath, const QString& word,
-                                    int entriesRead, const std::vector<std::optional<QByteArray>>& newLines)
+CatalogueWrite rewriteCatalogueKind(const QString& path, const QString& tempPath, const QString& word, int entriesRead,
+                                    const std::vector<std::optional<QByteArray>>& newLines)
 {
     QList<QByteArray> lines;
     for (const std::optional<QByteArray>& line : newLines) {
@@ -115,10 +117,14 @@ CatalogueWrite rewriteCatalogueKind(const QString& path, const QString& tempPath
 
     const RewriteResult r = 暫存重寫(path, tempPath, kCatalogueFields, 0, word, lines, KeptRecords::Verbatim);
     switch (r.status) {
-    case RewriteStatus::Done: return CatalogueWrite::Done;
-    case RewriteStatus::Unreadable: return CatalogueWrite::Unreadable;
-    case RewriteStatus::BadRecord: return CatalogueWrite::BadRecord;
-    case RewriteStatus::WriteFailed: return CatalogueWrite::WriteFailed;
+    case RewriteStatus::Done:
+        return CatalogueWrite::Done;
+    case RewriteStatus::Unreadable:
+        return CatalogueWrite::Unreadable;
+    case RewriteStatus::BadRecord:
+        return CatalogueWrite::BadRecord;
+    case RewriteStatus::WriteFailed:
+        return CatalogueWrite::WriteFailed;
     }
     return CatalogueWrite::WriteFailed;
 }

@@ -21,10 +21,10 @@ inline constexpr int kCatalogueEntryLimit = 1500;
 
 // One kind of catalogue line and how it fills its table.
 struct CatalogueKind {
-    QString word;                              // field 1, compared exactly
-    std::vector<std::pair<int, int>> fields;   // {table column, field number 1..13}
-    QStringList header;                        // header row, from column 0
-    int sumColumn = -1;                        // the running sum, or -1 for none
+    QString word;                            // field 1, compared exactly
+    std::vector<std::pair<int, int>> fields; // {table column, field number 1..13}
+    QStringList header;                      // header row, from column 0
+    int sumColumn = -1;                      // the running sum, or -1 for none
     // What one entry adds to the running sum, read from its freshly filled row.
     std::function<double(const TextTable& table, int row)> sumOf;
     // Fills row `row` from the line's 13 fields where a plain field copy will not do; when set,
@@ -39,9 +39,9 @@ struct CatalogueTarget {
 };
 
 struct CatalogueRead {
-    bool missing = false;    // no file: counts 0, no header rows written
-    bool unreadable = false; // the file is there but could not be read: counts 0, no header rows
-    bool cutShort = false;   // a line held too few fields for an entry; it was passed over
+    bool missing = false;     // no file: counts 0, no header rows written
+    bool unreadable = false;  // the file is there but could not be read: counts 0, no header rows
+    bool cutShort = false;    // a line held too few fields for an entry; it was passed over
     std::vector<int> surplus; // per target, entries beyond the table limit that were not taken in
 };
 
@@ -75,5 +75,5 @@ QString catalogueWriteText(CatalogueWrite status, const QString& word, const QSt
 // lines follow at the end; the file is replaced in one step through the temporary file.
 // entriesRead is how many lines of the kind the table holds: a file with more is refused, so that
 // no entry the table never saw is lost.
-CatalogueWrite rewriteCatalogueKind(const QString& path, const QString& tempPath, const QString& word,
-                                    int entriesRead, const std::vector<std::optional<QByteArray>>& newLines);
+CatalogueWrite rewriteCatalogueKind(const QString& path, const QString& tempPath, const QString& word, int entriesRead,
+                                    const std::vector<std::optional<QByteArray>>& newLines);

@@ -2,7 +2,8 @@
 
 void informUser(const Services& services, QWidget* window, const QString& text)
 {
-    if (services.messages) services.messages->inform(window, QStringLiteral("開店成本分析"), text);
+    if (services.messages)
+        services.messages->inform(window, QStringLiteral("開店成本分析"), text);
 }
 
 void setUpCostFrame(PictureBox* frame, float frameTop, PictureBox* panel, float panelWidth, float panelHeight,
@@ -49,7 +50,8 @@ CommandButton* newDeleteEntryButton(PictureBox* frame)
 void openOutToWindow(PictureBox* frame, const Form* window)
 {
     const float room = window->heightTwips() - frame->top();
-    if (room > frame->height()) frame->setHeight(room);
+    if (room > frame->height())
+        frame->setHeight(room);
     frame->setWidth(window->widthTwips() - frame->left());
 }
 
@@ -59,7 +61,8 @@ void growToHoldLists(PictureBox* frame, float listsBottom, PictureBox* workArea)
         return;
     frame->setHeight(listsBottom);
     const float bottom = frame->top() + frame->height() + 240;
-    if (bottom > workArea->height()) workArea->setHeight(bottom);
+    if (bottom > workArea->height())
+        workArea->setHeight(bottom);
 }
 
 void openCellEditor(TextBox* editor, const Label* cell, const QString& tag, float left, float top)

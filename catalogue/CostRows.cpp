@@ -16,9 +16,12 @@ void CostRowControls::create(int i) const
 void CostRowControls::hide(int i) const
 {
     for (ControlArray<Label>* a : cells)
-        if (Label* l = a->at(i)) l->hide();
-    if (CheckBox* b = include->at(i)) b->hide();
-    if (Label* m = remove->at(i)) m->hide();
+        if (Label* l = a->at(i))
+            l->hide();
+    if (CheckBox* b = include->at(i))
+        b->hide();
+    if (Label* m = remove->at(i))
+        m->hide();
 }
 
 namespace {
@@ -26,7 +29,8 @@ namespace {
 // Most rows stay where they were when the tables are laid out again; moving a widget costs.
 void setTop(Control* c, float top)
 {
-    if (c && c->top() != top) c->setTop(top);
+    if (c && c->top() != top)
+        c->setTop(top);
 }
 
 } // namespace
@@ -52,7 +56,8 @@ QStringList CostRowControls::captions(int i) const
 void CostRowControls::setCaptions(int i, const QStringList& values) const
 {
     for (size_t c = 0; c < cells.size(); ++c)
-        if (Label* l = cells[c]->at(i)) l->setCaption(values.value(int(c)));
+        if (Label* l = cells[c]->at(i))
+            l->setCaption(values.value(int(c)));
 }
 
 bool appendCostRow(const CostRowControls& rows, TextTable& store, int& count, const QStringList& values)

@@ -57,10 +57,10 @@ private:
 // file; the data files' texts never hold one (isStorableText).
 class LineWriter {
 public:
-    LineWriter& text(const QString& value);  // quoted
-    LineWriter& number(double value);        // bare, plainText()
-    LineWriter& whole(qint64 value);         // bare whole number
-    LineWriter& bare(const QString& value);  // bare, as given
+    LineWriter& text(const QString& value); // quoted
+    LineWriter& number(double value);       // bare, plainText()
+    LineWriter& whole(qint64 value);        // bare whole number
+    LineWriter& bare(const QString& value); // bare, as given
 
     QString line() const; // without the line end
     // CP950 bytes with "\r\n", or nullopt when the line cannot be written faithfully.

@@ -37,10 +37,7 @@ std::optional<Money> Money::fromDouble(double value)
     return Money(static_cast<qint64>(rounded));
 }
 
-double Money::toDouble() const
-{
-    return static_cast<double>(raw_) / static_cast<double>(kScale);
-}
+double Money::toDouble() const { return static_cast<double>(raw_) / static_cast<double>(kScale); }
 
 QString Money::text() const
 {

@@ -40,10 +40,10 @@ double parseLenient(const QString& text, bool* ok)
         return 0.0;
 
     const std::string digits = (wholeIsZero ? std::string("0") : whole.substr(firstSignificant))
-        + (fraction.empty() ? std::string() : "." + fraction);
+                               + (fraction.empty() ? std::string() : "." + fraction);
     double value = 0.0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                              std::chars_format::fixed);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
     (void)end;
     if (error == std::errc::result_out_of_range) {
         // Without an exponent only a long whole part can overflow; a long run of zeros after the

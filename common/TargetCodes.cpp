@@ -5,19 +5,32 @@
 int targetCodeOf(CellColumn column, int index)
 {
     switch (column) {
-    case CellColumn::EquipmentQuantity: return index;
-    case CellColumn::EquipmentAmount: return 10 + index;
-    case CellColumn::MaterialAmount: return 20;
-    case CellColumn::MaterialQuantity: return 21;
-    case CellColumn::GoodsAmount: return 22;
-    case CellColumn::GoodsQuantity: return 23;
-    case CellColumn::GoodsPrice: return 24;
-    case CellColumn::Rent: return 30 + index;
-    case CellColumn::Electricity: return 40 + index;
-    case CellColumn::Water: return 44 + index;
-    case CellColumn::Staff: return 50 + index;
-    case CellColumn::Lodging: return 60 + index;
-    case CellColumn::LodgingCosts: return 70 + index;
+    case CellColumn::EquipmentQuantity:
+        return index;
+    case CellColumn::EquipmentAmount:
+        return 10 + index;
+    case CellColumn::MaterialAmount:
+        return 20;
+    case CellColumn::MaterialQuantity:
+        return 21;
+    case CellColumn::GoodsAmount:
+        return 22;
+    case CellColumn::GoodsQuantity:
+        return 23;
+    case CellColumn::GoodsPrice:
+        return 24;
+    case CellColumn::Rent:
+        return 30 + index;
+    case CellColumn::Electricity:
+        return 40 + index;
+    case CellColumn::Water:
+        return 44 + index;
+    case CellColumn::Staff:
+        return 50 + index;
+    case CellColumn::Lodging:
+        return 60 + index;
+    case CellColumn::LodgingCosts:
+        return 70 + index;
     }
     return -1;
 }
@@ -42,8 +55,8 @@ std::vector<TargetCode> buildTable()
         {CellColumn::GoodsQuantity, 1},  {CellColumn::GoodsPrice, 1},
     };
     for (const auto& r : rows)
-        t.push_back({targetCodeOf(r.column), r.column, -1, -1, true, ConfirmRule::None, TotalsTimer::Materials,
-                     r.rowTable});
+        t.push_back(
+            {targetCodeOf(r.column), r.column, -1, -1, true, ConfirmRule::None, TotalsTimer::Materials, r.rowTable});
 
     // The deposit and the transfer fee count in the basic total when ticked, so their confirm
     // starts the basic totals like every other basic cell.
@@ -73,7 +86,7 @@ std::vector<TargetCode> buildTable()
     return t;
 }
 
-}  // namespace
+} // namespace
 
 const std::vector<TargetCode>& 目標代碼表()
 {

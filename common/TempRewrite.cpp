@@ -5,10 +5,7 @@
 
 namespace {
 
-bool endsWithLineEnd(const QByteArray& bytes)
-{
-    return bytes.endsWith('\n') || bytes.endsWith('\r');
-}
+bool endsWithLineEnd(const QByteArray& bytes) { return bytes.endsWith('\n') || bytes.endsWith('\r'); }
 
 // The record as one line of quoted fields, or nullopt when a field holds a quote (possible only in
 // a bare field) and cannot be quoted.
@@ -47,8 +44,8 @@ RecordFilter keyDiffers(int keyField, const QString& key)
 
 } // namespace
 
-RewriteResult 暫存重寫(const QString& path, const QString& tempPath, int fieldsPerRecord,
-                       const RecordFilter& keep, const QList<QByteArray>& newLines, KeptRecords copy)
+RewriteResult 暫存重寫(const QString& path, const QString& tempPath, int fieldsPerRecord, const RecordFilter& keep,
+                       const QList<QByteArray>& newLines, KeptRecords copy)
 {
     RewriteResult result;
     QByteArray old;
@@ -114,10 +111,8 @@ std::optional<int> countRecords(const QString& path, int fieldsPerRecord, const 
     return count;
 }
 
-std::optional<int> countRecordsWithKey(const QString& path, int fieldsPerRecord, int keyField,
-                                       const QString& key)
+std::optional<int> countRecordsWithKey(const QString& path, int fieldsPerRecord, int keyField, const QString& key)
 {
-    return countRecords(path, fieldsPerRecord, [keyField, key](const QStringList& fields) {
-        return fields.value(keyField) == key;
-    });
+    return countRecords(path, fieldsPerRecord,
+                        [keyField, key](const QStringList& fields) { return fields.value(keyField) == key; });
 }

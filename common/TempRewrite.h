@@ -14,8 +14,8 @@
 
 enum class RewriteStatus {
     Done,
-    Unreadable,  // the file exists but could not be read; nothing was written
-    BadRecord,   // a kept record cannot be copied without changing it; nothing was written
+    Unreadable, // the file exists but could not be read; nothing was written
+    BadRecord,  // a kept record cannot be copied without changing it; nothing was written
     // The temporary file could not be written or renamed, and the file is unchanged; or the folder
     // could not be synced after the rename, and the new file stands but may not survive a crash.
     WriteFailed,
@@ -42,16 +42,13 @@ using RecordFilter = std::function<bool(const QStringList& fields)>;
 
 // Keeps the records whose field keyField (0-based) differs from key. A missing file counts as empty.
 RewriteResult 暫存重寫(const QString& path, const QString& tempPath, int fieldsPerRecord, int keyField,
-                       const QString& key, const QList<QByteArray>& newLines,
-                       KeptRecords copy = KeptRecords::Requoted);
+                       const QString& key, const QList<QByteArray>& newLines, KeptRecords copy = KeptRecords::Requoted);
 
 // Keeps the records for which keep returns true.
-RewriteResult 暫存重寫(const QString& path, const QString& tempPath, int fieldsPerRecord,
-                       const RecordFilter& keep, const QList<QByteArray>& newLines,
-                       KeptRecords copy = KeptRecords::Requoted);
+RewriteResult 暫存重寫(const QString& path, const QString& tempPath, int fieldsPerRecord, const RecordFilter& keep,
+                       const QList<QByteArray>& newLines, KeptRecords copy = KeptRecords::Requoted);
 
 // How many complete records of the file match: 0 for a missing file, nullopt when it cannot be
 // read. Lets a caller refuse to rewrite a kind that holds more records than its table took in.
 std::optional<int> countRecords(const QString& path, int fieldsPerRecord, const RecordFilter& match);
-std::optional<int> countRecordsWithKey(const QString& path, int fieldsPerRecord, int keyField,
-                                       const QString& key);
+std::optional<int> countRecordsWithKey(const QString& path, int fieldsPerRecord, int keyField, const QString& key);

@@ -1,8 +1,7 @@
 #include "TextTable.h"
 
 TextTable::TextTable(int columns)
-    : columns_(columns > 0 ? columns : 0)
-    , cells_(static_cast<qsizetype>(kRowCount) * columns_)
+    : columns_(columns > 0 ? columns : 0), cells_(static_cast<qsizetype>(kRowCount) * columns_)
 {
 }
 

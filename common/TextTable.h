@@ -14,10 +14,7 @@ public:
 
     int columnCount() const { return columns_; }
     static bool validRow(int row) { return row >= 0 && row <= kLastRow; }
-    bool validCell(int row, int column) const
-    {
-        return validRow(row) && column >= 0 && column < columns_;
-    }
+    bool validCell(int row, int column) const { return validRow(row) && column >= 0 && column < columns_; }
 
     QString at(int row, int column) const;
     void set(int row, int column, const QString& text);

@@ -123,7 +123,8 @@ void Equipment::buildCatalogueArea()
     const struct {
         TextBox** box;
         Column place;
-    } boxes[] = {{&設備名稱, {960, 1335}}, {&設備金額, {2400, 735}}, {&設備數量, {3240, 615}}, {&設備備註, {3960, 1575}}};
+    } boxes[] = {
+        {&設備名稱, {960, 1335}}, {&設備金額, {2400, 735}}, {&設備數量, {3240, 615}}, {&設備備註, {3960, 1575}}};
     for (const auto& b : boxes) {
         TextBox* t = new TextBox(增加設備窗);
         t->place(b.place.left, 400, b.place.width, 180);
@@ -134,7 +135,8 @@ void Equipment::buildCatalogueArea()
         *b.box = t;
     }
     // The price and quantity are written as numbers; what is typed must read back unchanged.
-    for (TextBox* t : {設備金額, 設備數量}) t->setTextRule(fitsPlainText);
+    for (TextBox* t : {設備金額, 設備數量})
+        t->setTextRule(fitsPlainText);
 
     儲存設備 = new CommandButton(增加設備窗);
     儲存設備->place(5160, 0, 615, 255);

@@ -49,7 +49,8 @@ void Equipment::closeCatalogueArea()
     }
     增加設備窗->hide();
     設備類->move(0, 0);
-    if (s_.基本開銷) s_.基本開銷->bringToFront();
+    if (s_.基本開銷)
+        s_.基本開銷->bringToFront();
     設備功能->show();
     for (ListBox* list : 清單)
         list->hide();
@@ -61,11 +62,13 @@ void Equipment::closeCatalogueArea()
 
 void Equipment::chooseCategory(int i)
 {
-    if (設備類->top() != 800) 設備類->setTop(800);
+    if (設備類->top() != 800)
+        設備類->setTop(800);
     if (!增加設備窗->visible()) {
         增加設備窗->show();
         float width = 增加設備窗->left() + 增加設備窗->width() + 30;
-        if (設備類->left() + 設備類->width() > width) width = 設備類->left() + 設備類->width();
+        if (設備類->left() + 設備類->width() > width)
+            width = 設備類->left() + 設備類->width();
         增加設備框->setWidth(width);
         Shell::call(s_.基本框排列位置);
     }
@@ -102,16 +105,19 @@ void Equipment::saveEntry()
         const int entries = toInt32HalfEven(parseLenient(增加文字->tag()));
         written = rewriteCatalogueKind(path, QDir(s_.folder).filePath(catalogueTempFileName()), word, entries,
                                        rewrittenEquipmentLines(word, catalogue, entries));
-        if (written == CatalogueWrite::Done) 增加設備窗->hide();
+        if (written == CatalogueWrite::Done)
+            增加設備窗->hide();
     } else {
-        written = appendCatalogueLine(path, word, addedEquipmentLine(word, 設備名稱->textValue(), 設備金額->textValue(),
-                                                               設備數量->textValue(), 設備備註->textValue()));
+        written = appendCatalogueLine(path, word,
+                                      addedEquipmentLine(word, 設備名稱->textValue(), 設備金額->textValue(),
+                                                         設備數量->textValue(), 設備備註->textValue()));
     }
 
     if (written != CatalogueWrite::Done) {
         // What was typed stays in the boxes; the tables are read back from the unchanged file.
         inform(s_, catalogueWriteText(written, word, QStringLiteral("設備")));
-        if (modifyMode()) 讀取設備檔案.switchOn();
+        if (modifyMode())
+            讀取設備檔案.switchOn();
         return;
     }
     for (TextBox* box : {設備名稱, 設備金額, 設備數量, 設備備註})
@@ -137,7 +143,8 @@ void Equipment::readCatalogue()
     for (int k = 0; k < 10; ++k)
         targets.push_back({equipmentCatalogueKinds()[k], &設備目錄[k], &設備目錄筆數[k]});
     const CatalogueRead read = ::readCatalogue(catalogueFile(), targets);
-    if (read.unreadable) inform(s_, QStringLiteral("無法讀取 成本_資料 檔案。"));
+    if (read.unreadable)
+        inform(s_, QStringLiteral("無法讀取 成本_資料 檔案。"));
     排列設備清單.switchOn();
     讀取設備檔案.switchOff();
 }
@@ -205,7 +212,8 @@ void Equipment::listClicked(int k)
         return;
     const int entry = catalogueRowOfLine(list->lineCount(), p);
     if (modifyMode()) {
-        if (entry >= 0 && entry <= 設備目錄筆數[k]) chooseEntryToModify(k, entry);
+        if (entry >= 0 && entry <= 設備目錄筆數[k])
+            chooseEntryToModify(k, entry);
     } else if (p >= 1 && entry >= 0 && entry < 設備目錄筆數[k]) {
         addRowFromEntry(k, entry);
     }

@@ -14,8 +14,8 @@ const std::vector<CatalogueKind>& equipmentCatalogueKinds()
             CatalogueKind kind;
             kind.word = c.word;
             kind.fields = {{ec::kName, 2}, {ec::kPrice, 3}, {ec::kQuantity, 4}, {ec::kNote, 13}, {ec::kStoredTotal, 5}};
-            kind.header = {QStringLiteral("名稱"), QStringLiteral("金額"), QStringLiteral("數量"), QStringLiteral("備註"),
-                           QStringLiteral("累積費用")};
+            kind.header = {QStringLiteral("名稱"), QStringLiteral("金額"), QStringLiteral("數量"),
+                           QStringLiteral("備註"), QStringLiteral("累積費用")};
             kind.sumColumn = ec::kRunningSum;
             kind.sumOf = [](const TextTable& t, int row) { return parseLenient(t.at(row, ec::kPrice)); };
             out.push_back(kind);

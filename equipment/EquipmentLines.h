@@ -17,7 +17,7 @@
 namespace equipment_catalogue {
 inline constexpr int kName = 0, kPrice = 1, kQuantity = 2, kNote = 3, kRunningSum = 4, kStoredTotal = 5;
 inline constexpr int kColumns = 6;
-}
+} // namespace equipment_catalogue
 
 // The kinds of the ten categories, by k: the running sum adds the unit price alone.
 const std::vector<CatalogueKind>& equipmentCatalogueKinds();

@@ -53,7 +53,8 @@ void Equipment::remarkChanged()
         if (tag != k)
             continue;
         const QString text = 修改設備->textValue();
-        if (Label* cell = 列[k].備註(remarkRow_)) cell->setCaption(text);
+        if (Label* cell = 列[k].備註(remarkRow_))
+            cell->setCaption(text);
         設備明細[k].set(remarkRow_, kNoteColumn, text);
         return;
     }
@@ -64,7 +65,8 @@ void Equipment::remarkKey(int& key) { remarkEditorKey(key, 修改設備, s_.格�
 void Equipment::includeClicked(int k, int i)
 {
     修改設備->hide();
-    if (CheckBox* box = 列[k].勾選(i)) 設備明細[k].set(i, kIncludeColumn, QString::number(box->value()));
+    if (CheckBox* box = 列[k].勾選(i))
+        設備明細[k].set(i, kIncludeColumn, QString::number(box->value()));
     設備合計.switchOn();
 }
 
@@ -76,7 +78,8 @@ void Equipment::numericCellClicked(int k, int i, bool price)
     cell->setCaption(QString());
     s_.編輯列 = i;
     s_.輸入目標 = targetCodeOf(price ? CellColumn::EquipmentAmount : CellColumn::EquipmentQuantity, k);
-    if (!price && k == 1 && s_.數字框) s_.數字框->show();
+    if (!price && k == 1 && s_.數字框)
+        s_.數字框->show();
     Shell::call(s_.數字框位置);
 }
 

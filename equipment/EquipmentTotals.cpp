@@ -20,4 +20,7 @@ std::array<float, 12> totalsBarLefts(float left0, float left1, const std::array<
 
 QString totalsWord(int k) { return equipmentCategories()[k].prefix + QLatin1Char(' '); }
 QString resetText(int k) { return equipmentCategories()[k].prefix + QStringLiteral("：0"); }
-QString initialText(int k) { return k == 4 ? QStringLiteral("招牌 0") : equipmentCategories()[k].prefix + QStringLiteral(" 0"); }
+QString initialText(int k)
+{
+    return k == 4 ? QStringLiteral("招牌 0") : equipmentCategories()[k].prefix + QStringLiteral(" 0");
+}

@@ -20,10 +20,9 @@ struct Zone {
 // The key zones over the face, by key: digits 0 to 9, confirm, point, backspace, clear. The
 // confirm zone overlaps the right edges of keys 9, 6 and 3.
 constexpr Zone kZones[keys::kCount] = {
-    {90, 1260, 400, 375},  {90, 870, 400, 375},   {510, 870, 400, 375},  {930, 870, 400, 375},
-    {90, 480, 400, 375},   {510, 480, 400, 375},  {960, 480, 405, 375},  {90, 90, 400, 375},
-    {510, 90, 400, 375},   {930, 90, 405, 375},   {1320, 105, 405, 1155}, {510, 1260, 400, 375},
-    {930, 1260, 400, 375}, {1350, 1260, 400, 375},
+    {90, 1260, 400, 375},   {90, 870, 400, 375},   {510, 870, 400, 375},  {930, 870, 400, 375},   {90, 480, 400, 375},
+    {510, 480, 400, 375},   {960, 480, 405, 375},  {90, 90, 400, 375},    {510, 90, 400, 375},    {930, 90, 405, 375},
+    {1320, 105, 405, 1155}, {510, 1260, 400, 375}, {930, 1260, 400, 375}, {1350, 1260, 400, 375},
 };
 
 Label* elementOf(ControlArray<Label>* cells, int i) { return cells ? cells->at(i) : nullptr; }
@@ -34,7 +33,8 @@ std::optional<float> sumOf(std::initializer_list<const Control*> terms, float (C
 {
     float sum = gap;
     for (const Control* c : terms) {
-        if (!c) return std::nullopt;
+        if (!c)
+            return std::nullopt;
         sum += (c->*coordinate)();
     }
     return sum;
@@ -44,18 +44,26 @@ std::optional<float> sumOf(std::initializer_list<const Control*> terms, float (C
 int headerOf(CellColumn column)
 {
     switch (column) {
-    case CellColumn::MaterialAmount: return 11;
-    case CellColumn::MaterialQuantity: return 12;
-    case CellColumn::GoodsAmount: return 21;
-    case CellColumn::GoodsQuantity: return 22;
-    case CellColumn::GoodsPrice: return 24;
-    case CellColumn::EquipmentQuantity: return 2;
-    case CellColumn::EquipmentAmount: return 1;
-    default: return -1;
+    case CellColumn::MaterialAmount:
+        return 11;
+    case CellColumn::MaterialQuantity:
+        return 12;
+    case CellColumn::GoodsAmount:
+        return 21;
+    case CellColumn::GoodsQuantity:
+        return 22;
+    case CellColumn::GoodsPrice:
+        return 24;
+    case CellColumn::EquipmentQuantity:
+        return 2;
+    case CellColumn::EquipmentAmount:
+        return 1;
+    default:
+        return -1;
     }
 }
 
-}  // namespace
+} // namespace
 
 Keypad::Keypad(Shell& shell) : 數字框(new PictureBox(shell.限制範圍)), 數字按鈕(數字框), s_(shell)
 {
@@ -96,16 +104,20 @@ void Keypad::build()
 void Keypad::數字框位置()
 {
     const TargetCode* t = findTargetCode(s_.輸入目標);
-    if (!t) return;
+    if (!t)
+        return;
     s_.數字框目標 = t->code;
     s_.數字框列 = s_.編輯列;
 
     // A keypad opened afresh shows no key's look from its last use.
-    if (!數字框->visible()) 數字框->clearDrawing();
+    if (!數字框->visible())
+        數字框->clearDrawing();
     數字框->show();
     數字框->bringToFront();
-    if (const auto top = placementTop(*t, s_.數字框列)) 數字框->setTop(*top);
-    if (const auto left = placementLeft(*t, s_.數字框列)) 數字框->setLeft(*left);
+    if (const auto top = placementTop(*t, s_.數字框列))
+        數字框->setTop(*top);
+    if (const auto left = placementLeft(*t, s_.數字框列))
+        數字框->setLeft(*left);
     Shell::call(s_.範圍調整);
 }
 
@@ -173,10 +185,12 @@ void Keypad::keyMove(int i)
 {
     if (i == keys::kPoint) {
         const TargetCode* t = target();
-        if (!t || !t->takesPoint) return;
+        if (!t || !t->takesPoint)
+            return;
     }
     Label* key = 數字按鈕(i);
-    if (parseLenient(key->tag()) != 0) return;
+    if (parseLenient(key->tag()) != 0)
+        return;
     數字框->clearDrawing();
     drawFrame(i, false);
     key->setTag(QStringLiteral("1"));
@@ -185,12 +199,14 @@ void Keypad::keyMove(int i)
 void Keypad::backgroundMove()
 {
     數字框->clearDrawing();
-    for (int i = 0; i < keys::kCount; ++i) 數字按鈕(i)->setTag(QStringLiteral("0"));
+    for (int i = 0; i < keys::kCount; ++i)
+        數字按鈕(i)->setTag(QStringLiteral("0"));
 }
 
 void Keypad::keyDown(int i)
 {
-    if (parseLenient(數字按鈕(i)->tag()) == 1) drawFrame(i, true);
+    if (parseLenient(數字按鈕(i)->tag()) == 1)
+        drawFrame(i, true);
 }
 
 // Lit: light along the top and left, dark along the right and bottom; pressed the other way round.
@@ -214,28 +230,39 @@ void Keypad::keyUp(int i)
         confirm();
     else
         edit(i);
-    for (int k = 0; k < keys::kCount; ++k) 數字按鈕(k)->setTag(QStringLiteral("0"));
+    for (int k = 0; k < keys::kCount; ++k)
+        數字按鈕(k)->setTag(QStringLiteral("0"));
 }
 
 void Keypad::edit(int key)
 {
     const TargetCode* t = target();
     Label* cell = cellUnderEdit();
-    if (!t || !cell) return;
-    if (key == keys::kBackspace) 數字框->setTag(cell->caption());
-    if (const auto text = editedText(cell->caption(), key, *t)) cell->setCaption(*text);
+    if (!t || !cell)
+        return;
+    if (key == keys::kBackspace)
+        數字框->setTag(cell->caption());
+    if (const auto text = editedText(cell->caption(), key, *t))
+        cell->setCaption(*text);
 }
 
 void Keypad::confirm()
 {
     if (const TargetCode* t = target()) {
         if (Label* cell = cellUnderEdit())
-            if (const auto text = normalisedText(cell->caption())) cell->setCaption(*text);
+            if (const auto text = normalisedText(cell->caption()))
+                cell->setCaption(*text);
         deriveBasicCells(*t);
         switch (t->timer) {
-        case TotalsTimer::Equipment: Shell::switchOn(s_.設備合計); break;
-        case TotalsTimer::Materials: Shell::switchOn(s_.材料合計); break;
-        case TotalsTimer::Basic: Shell::switchOn(s_.基本總計算); break;
+        case TotalsTimer::Equipment:
+            Shell::switchOn(s_.設備合計);
+            break;
+        case TotalsTimer::Materials:
+            Shell::switchOn(s_.材料合計);
+            break;
+        case TotalsTimer::Basic:
+            Shell::switchOn(s_.基本總計算);
+            break;
         }
         writeRowTable(*t);
     }
@@ -251,24 +278,30 @@ void Keypad::deriveBasicCells(const TargetCode& t)
     case ConfirmRule::MonthlyToDaily:
         if (Label* monthly = elementOf(cells, 1))
             if (Label* daily = elementOf(cells, 2))
-                if (const auto text = dailyFromMonthly(monthly->caption())) daily->setCaption(*text);
+                if (const auto text = dailyFromMonthly(monthly->caption()))
+                    daily->setCaption(*text);
         break;
     case ConfirmRule::DailyToMonthly:
         if (Label* daily = elementOf(cells, 2))
             if (Label* monthly = elementOf(cells, 1))
-                if (const auto text = monthlyFromDaily(daily->caption())) monthly->setCaption(*text);
+                if (const auto text = monthlyFromDaily(daily->caption()))
+                    monthly->setCaption(*text);
         break;
     case ConfirmRule::StaffProducts: {
         StaffCells texts;
         for (int e = 1; e <= 7; ++e)
-            if (Label* c = elementOf(s_.員工費用, e)) texts.員工費用[e] = c->caption();
+            if (Label* c = elementOf(s_.員工費用, e))
+                texts.員工費用[e] = c->caption();
         for (int e = 1; e <= 2; ++e)
-            if (Label* c = elementOf(s_.包吃費, e)) texts.包吃費[e] = c->caption();
+            if (Label* c = elementOf(s_.包吃費, e))
+                texts.包吃費[e] = c->caption();
         applyStaffProducts(texts);
         for (int e : {3, 6, 7})
-            if (Label* c = elementOf(s_.員工費用, e)) c->setCaption(*texts.員工費用[e]);
+            if (Label* c = elementOf(s_.員工費用, e))
+                c->setCaption(*texts.員工費用[e]);
         for (int e : {2, 1})
-            if (Label* c = elementOf(s_.包吃費, e)) c->setCaption(*texts.包吃費[e]);
+            if (Label* c = elementOf(s_.包吃費, e))
+                c->setCaption(*texts.包吃費[e]);
         break;
     }
     }
@@ -279,9 +312,11 @@ void Keypad::deriveBasicCells(const TargetCode& t)
 void Keypad::writeRowTable(const TargetCode& t)
 {
     if (t.category >= 0) {
-        if (s_.設備列回寫) s_.設備列回寫(t.category, s_.數字框列);
+        if (s_.設備列回寫)
+            s_.設備列回寫(t.category, s_.數字框列);
     } else if (t.rowTable >= 0) {
-        if (s_.材料列回寫) s_.材料列回寫(t.rowTable, s_.數字框列);
+        if (s_.材料列回寫)
+            s_.材料列回寫(t.rowTable, s_.數字框列);
     }
 }
 
@@ -292,19 +327,32 @@ const TargetCode* Keypad::target() const { return findTargetCode(s_.數字框目
 ControlArray<Label>* Keypad::arrayOf(const TargetCode& t) const
 {
     switch (t.column) {
-    case CellColumn::EquipmentQuantity: return s_.設備列[t.category].數量;
-    case CellColumn::EquipmentAmount: return s_.設備列[t.category].金額;
-    case CellColumn::MaterialAmount: return s_.材料金額;
-    case CellColumn::MaterialQuantity: return s_.材料數量;
-    case CellColumn::GoodsAmount: return s_.商品金額;
-    case CellColumn::GoodsQuantity: return s_.商品數量;
-    case CellColumn::GoodsPrice: return s_.商品售價;
-    case CellColumn::Rent: return s_.基本租金;
-    case CellColumn::Electricity: return s_.使用電費;
-    case CellColumn::Water: return s_.使用水費;
-    case CellColumn::Staff: return s_.員工費用;
-    case CellColumn::Lodging: return s_.包住費;
-    case CellColumn::LodgingCosts: return s_.住宿開銷;
+    case CellColumn::EquipmentQuantity:
+        return s_.設備列[t.category].數量;
+    case CellColumn::EquipmentAmount:
+        return s_.設備列[t.category].金額;
+    case CellColumn::MaterialAmount:
+        return s_.材料金額;
+    case CellColumn::MaterialQuantity:
+        return s_.材料數量;
+    case CellColumn::GoodsAmount:
+        return s_.商品金額;
+    case CellColumn::GoodsQuantity:
+        return s_.商品數量;
+    case CellColumn::GoodsPrice:
+        return s_.商品售價;
+    case CellColumn::Rent:
+        return s_.基本租金;
+    case CellColumn::Electricity:
+        return s_.使用電費;
+    case CellColumn::Water:
+        return s_.使用水費;
+    case CellColumn::Staff:
+        return s_.員工費用;
+    case CellColumn::Lodging:
+        return s_.包住費;
+    case CellColumn::LodgingCosts:
+        return s_.住宿開銷;
     }
     return nullptr;
 }

@@ -8,16 +8,19 @@ namespace {
 
 std::optional<double> numberOf(const std::optional<QString>& text)
 {
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     bool ok = false;
     const double value = parseLenient(*text, &ok);
-    if (!ok) return std::nullopt;
+    if (!ok)
+        return std::nullopt;
     return value;
 }
 
 std::optional<QString> textOf(std::optional<double> value)
 {
-    if (!value || !std::isfinite(*value)) return std::nullopt;
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
     return plainText(*value);
 }
 
@@ -25,16 +28,18 @@ std::optional<QString> textOf(std::optional<double> value)
 // cannot be had.
 void write(std::optional<QString>& target, std::optional<QString> result)
 {
-    if (target && result) target = std::move(result);
+    if (target && result)
+        target = std::move(result);
 }
 
 std::optional<double> product(std::optional<double> a, std::optional<double> b)
 {
-    if (!a || !b) return std::nullopt;
+    if (!a || !b)
+        return std::nullopt;
     return *a * *b;
 }
 
-}  // namespace
+} // namespace
 
 std::optional<QString> editedText(const QString& text, int key, const TargetCode& target)
 {
@@ -42,17 +47,21 @@ std::optional<QString> editedText(const QString& text, int key, const TargetCode
         // The confirm writes the cell's number back as its plain text; a digit that number could
         // not keep is refused. A cell that already holds a longer number still takes keys.
         const QString longer = text + QString::number(key);
-        if (fitsPlainText(text) && !fitsPlainText(longer)) return std::nullopt;
+        if (fitsPlainText(text) && !fitsPlainText(longer))
+            return std::nullopt;
         return longer;
     }
     switch (key) {
     case keys::kPoint:
-        if (!target.takesPoint) return std::nullopt;
+        if (!target.takesPoint)
+            return std::nullopt;
         return text + u'.';
     case keys::kBackspace: {
-        if (text.isEmpty()) return text;
+        if (text.isEmpty())
+            return text;
         // A cell loaded from a record may hold any text; never leave half a surrogate pair.
-        const qsizetype cut = text.size() >= 2 && text.back().isLowSurrogate() && text[text.size() - 2].isHighSurrogate() ? 2 : 1;
+        const qsizetype cut =
+            text.size() >= 2 && text.back().isLowSurrogate() && text[text.size() - 2].isHighSurrogate() ? 2 : 1;
         return text.left(text.size() - cut);
     }
     case keys::kClear:

@@ -25,8 +25,8 @@ std::optional<QString> monthlyFromDaily(const QString& daily);
 // The staff cells the staff products read and write, by element; nullopt for a cell that does
 // not exist.
 struct StaffCells {
-    std::optional<QString> 員工費用[8];  // 1 wage, 2 head count, 3 wages, 4 meal cost, 6 and 7 staff cost
-    std::optional<QString> 包吃費[3];    // 1 monthly meals, 2 daily meals
+    std::optional<QString> 員工費用[8]; // 1 wage, 2 head count, 3 wages, 4 meal cost, 6 and 7 staff cost
+    std::optional<QString> 包吃費[3];   // 1 monthly meals, 2 daily meals
 };
 
 // The five writes of the staff products, in order, each reading the texts as the earlier ones left

@@ -29,7 +29,7 @@ constexpr Column kMaterialsColumns[5] = {
     {120, 1455, "製造材料"}, {1560, 855, "金額"}, {2400, 735, "數量"}, {3120, 855, "共計"}, {3960, 2895, "備註"},
 };
 constexpr Column kGoodsColumns[7] = {
-    {120, 1455, "出售商品"}, {1560, 855, "進貨價"}, {2400, 615, "數量"}, {3000, 855, "共計"},
+    {120, 1455, "出售商品"}, {1560, 855, "進貨價"}, {2400, 615, "數量"},  {3000, 855, "共計"},
     {3840, 855, "出售價"},   {4680, 735, "利潤"},   {5400, 1455, "備註"},
 };
 // What a new row's cells show before they are filled.
@@ -42,9 +42,10 @@ constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 } // namespace
 
 Materials::Materials(Shell& shell)
-    : 增加材料框(new PictureBox(shell.限制範圍)), 材料類(new PictureBox(增加材料框)), 增加材料窗(new PictureBox(增加材料框)),
-      增加商品窗(new PictureBox(增加材料框)), 材料目錄(materials_catalogue::kColumns), 商品目錄(goods_catalogue::kColumns),
-      材料明細(materials_rows::kColumns), 商品明細(goods_rows::kColumns), s_(shell)
+    : 增加材料框(new PictureBox(shell.限制範圍)), 材料類(new PictureBox(增加材料框)),
+      增加材料窗(new PictureBox(增加材料框)), 增加商品窗(new PictureBox(增加材料框)),
+      材料目錄(materials_catalogue::kColumns), 商品目錄(goods_catalogue::kColumns), 材料明細(materials_rows::kColumns),
+      商品明細(goods_rows::kColumns), s_(shell)
 {
     // The equipment frame, built first, created the arrays the materials fill beside its own.
     Shell::required(s_.開頭說明, "開頭說明 (equipment)");
@@ -118,9 +119,9 @@ void Materials::buildCatalogueArea()
         PictureBox* window;
         float left, width;
     } boxes[9] = {
-        {&製造名稱, 增加材料窗, 1320, 1335}, {&製造金額, 增加材料窗, 2760, 735}, {&製造數量, 增加材料窗, 3600, 735},
+        {&製造名稱, 增加材料窗, 1320, 1335}, {&製造金額, 增加材料窗, 2760, 735},  {&製造數量, 增加材料窗, 3600, 735},
         {&製造備註, 增加材料窗, 4440, 2525}, {&出售名稱, 增加商品窗, 1320, 1335}, {&進貨價, 增加商品窗, 2760, 735},
-        {&出售數量, 增加商品窗, 3600, 615},  {&出售價, 增加商品窗, 4320, 725},   {&出售備註, 增加商品窗, 5150, 1815},
+        {&出售數量, 增加商品窗, 3600, 615},  {&出售價, 增加商品窗, 4320, 725},    {&出售備註, 增加商品窗, 5150, 1815},
     };
     for (const auto& b : boxes) {
         TextBox* t = new TextBox(b.window);
@@ -134,7 +135,8 @@ void Materials::buildCatalogueArea()
         *b.box = t;
     }
     // The amounts and quantities are written as numbers; what is typed must read back unchanged.
-    for (TextBox* t : {製造金額, 製造數量, 進貨價, 出售數量, 出售價}) t->setTextRule(fitsPlainText);
+    for (TextBox* t : {製造金額, 製造數量, 進貨價, 出售數量, 出售價})
+        t->setTextRule(fitsPlainText);
 
     for (int i = 0; i < 2; ++i) {
         CommandButton* save = 儲存材料.load(i, i == 0 ? 增加材料窗 : 增加商品窗);
@@ -240,8 +242,8 @@ void Materials::buildRowTemplates()
     materialsRows_.include = &材料勾選;
     materialsRows_.remove = &材料移除;
 
-    goodsRows_.cells = cells({&商品名稱, &商品金額, &商品數量, &商品共計, &商品售價, &商品利潤, &商品備註}, kGoodsColumns,
-                             kGoodsDesignCaptions, kGoodsCell);
+    goodsRows_.cells = cells({&商品名稱, &商品金額, &商品數量, &商品共計, &商品售價, &商品利潤, &商品備註},
+                             kGoodsColumns, kGoodsDesignCaptions, kGoodsCell);
     box(商品勾選);
     mark(商品移除);
     goodsRows_.include = &商品勾選;
@@ -264,8 +266,12 @@ void Materials::buildTotalsBar()
         float left, top;
         QColor ink;
     } labels[kMaterialsTotals] = {
-        {120, 45, Qt::white},  {120, 255, Qt::white},  {1440, 45, Qt::white},
-        {1440, 255, Qt::white}, {2760, 45, QColor(255, 192, 192)}, {2760, 255, QColor(255, 192, 192)},
+        {120, 45, Qt::white},
+        {120, 255, Qt::white},
+        {1440, 45, Qt::white},
+        {1440, 255, Qt::white},
+        {2760, 45, QColor(255, 192, 192)},
+        {2760, 255, QColor(255, 192, 192)},
         {4080, 45, QColor(255, 255, 0)},
     };
     for (int i = 0; i < kMaterialsTotals; ++i) {

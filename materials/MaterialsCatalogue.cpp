@@ -67,7 +67,8 @@ void Materials::closeCatalogueArea()
     記錄選項鈕(0)->setValue(false);
     記錄選項鈕(1)->setValue(false);
     for (int caption : {10, 11})
-        if (Image* c = s_.清單說明->at(caption)) c->hide();
+        if (Image* c = s_.清單說明->at(caption))
+            c->hide();
     增加材料窗->hide();
     增加商品窗->hide();
     材料類->move(0, 0);
@@ -81,7 +82,8 @@ void Materials::closeCatalogueArea()
 
 void Materials::chooseOption(int i)
 {
-    if (材料類->top() != 800) 材料類->setTop(800);
+    if (材料類->top() != 800)
+        材料類->setTop(800);
     增加材料窗->hide();
     增加商品窗->hide();
     // A new choice forgets the entry that was under change.
@@ -113,7 +115,8 @@ void Materials::listClicked(int table)
         return;
     const int entry = catalogueRowOfLine(list->lineCount(), p);
     if (modifyMode()) {
-        if (entry >= 0 && entry <= count) chooseEntryToModify(table, entry);
+        if (entry >= 0 && entry <= count)
+            chooseEntryToModify(table, entry);
     } else if (p >= 1 && entry >= 0 && entry < count) {
         addRow(table, entry);
     }
@@ -165,9 +168,10 @@ void Materials::saveNew(int table)
     }
     const QString path = catalogueFile();
     const std::optional<QByteArray> line =
-        table == 0 ? materialLine(製造名稱->textValue(), 製造金額->textValue(), 製造數量->textValue(), 製造備註->textValue())
-                   : goodsLine(出售名稱->textValue(), 進貨價->textValue(), 出售數量->textValue(), 出售價->textValue(),
-                               出售備註->textValue());
+        table == 0
+            ? materialLine(製造名稱->textValue(), 製造金額->textValue(), 製造數量->textValue(), 製造備註->textValue())
+            : goodsLine(出售名稱->textValue(), 進貨價->textValue(), 出售數量->textValue(), 出售價->textValue(),
+                        出售備註->textValue());
     const CatalogueWrite written = appendCatalogueLine(path, word, line);
     if (written != CatalogueWrite::Done) {
         // What was typed stays in the boxes.
@@ -246,9 +250,11 @@ void Materials::readCatalogue()
 {
     const CatalogueRead read = ::readCatalogue(catalogueFile(), {{materialsCatalogueKind(), &材料目錄, &材料目錄筆數},
                                                                  {goodsCatalogueKind(), &商品目錄, &商品目錄筆數}});
-    if (read.unreadable) inform(s_, QStringLiteral("無法讀取 成本_資料 檔案。"));
+    if (read.unreadable)
+        inform(s_, QStringLiteral("無法讀取 成本_資料 檔案。"));
     // A list whose last entry went is emptied by the fill, so nothing stale stays to be picked.
-    if (材料目錄筆數 > 0 || 商品目錄筆數 > 0 || 材料清單->visible() || 商品清單->visible()) 排列材料清單.switchOn();
+    if (材料目錄筆數 > 0 || 商品目錄筆數 > 0 || 材料清單->visible() || 商品清單->visible())
+        排列材料清單.switchOn();
     讀取材料檔案.switchOff();
 }
 
@@ -261,7 +267,8 @@ void Materials::fillList(int table)
         if (list->visible()) {
             list->clearLines();
             list->hide();
-            if (caption) caption->hide();
+            if (caption)
+                caption->hide();
         }
         return;
     }

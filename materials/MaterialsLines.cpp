@@ -31,7 +31,7 @@ const CatalogueKind& goodsCatalogueKind()
         k.word = goodsWord();
         k.fields = {{gc::kName, 2}, {gc::kPurchase, 3}, {gc::kQuantity, 4}, {gc::kSelling, 5}, {gc::kNote, 13}};
         k.header = {QStringLiteral("商品名稱"), QStringLiteral("進貨價"), QStringLiteral("數量"),
-                    QStringLiteral("出售價"), QStringLiteral("備註"), QStringLiteral("累積金額")};
+                    QStringLiteral("出售價"),   QStringLiteral("備註"),   QStringLiteral("累積金額")};
         k.sumColumn = gc::kRunningSum;
         k.sumOf = [](const TextTable& t, int row) {
             return parseLenient(t.at(row, gc::kQuantity)) * parseLenient(t.at(row, gc::kPurchase));

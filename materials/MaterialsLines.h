@@ -22,21 +22,21 @@ namespace materials_catalogue {
 inline constexpr int kName = 0, kAmount = 1, kQuantity = 2, kNote = 3, kRunningSum = 4;
 inline constexpr int kColumns = 6;     // column 5 is never written
 inline constexpr int kListColumns = 5; // what a list line shows: columns 0..4
-}
+} // namespace materials_catalogue
 
 // 商品目錄.
 namespace goods_catalogue {
 inline constexpr int kName = 0, kPurchase = 1, kQuantity = 2, kSelling = 3, kNote = 4, kRunningSum = 5;
-inline constexpr int kColumns = 8;     // columns 6 and 7 are never written
+inline constexpr int kColumns = 8; // columns 6 and 7 are never written
 inline constexpr int kListColumns = 6;
-}
+} // namespace goods_catalogue
 
 // 材料明細: the rows of the raw-materials table.
 namespace materials_rows {
 inline constexpr int kName = 0, kAmount = 1, kQuantity = 2, kTotal = 3, kNote = 4, kInclude = 5;
 inline constexpr int kCells = 5;
 inline constexpr int kColumns = 8;
-}
+} // namespace materials_rows
 
 // 商品明細: the rows of the goods table.
 namespace goods_rows {
@@ -44,7 +44,7 @@ inline constexpr int kName = 0, kAmount = 1, kQuantity = 2, kTotal = 3, kSelling
                      kInclude = 7;
 inline constexpr int kCells = 7;
 inline constexpr int kColumns = 8;
-}
+} // namespace goods_rows
 
 // How the catalogue read fills 材料目錄 and 商品目錄: the running sum of each kind adds the
 // entry's amount (purchase price) times its quantity.

@@ -33,7 +33,8 @@ bool isCodeOf(int table, int code)
 
 void growFrameTo(PictureBox* frame, const PictureBox* panel)
 {
-    if (panel->left() + panel->width() > frame->width()) frame->setWidth(panel->left() + panel->width());
+    if (panel->left() + panel->width() > frame->width())
+        frame->setWidth(panel->left() + panel->width());
 }
 
 } // namespace
@@ -58,8 +59,10 @@ void Materials::addRow(int table, int entry)
         appendCostRow(materialsRows_, 材料明細, count, values);
     } else {
         const TextTable& c = 商品目錄;
-        values = {c.at(entry, gc::kName),    c.at(entry, gc::kPurchase), c.at(entry, gc::kQuantity), QString(),
-                  c.at(entry, gc::kSelling), QString(),                  c.at(entry, gc::kNote)};
+        values = {c.at(entry, gc::kName),     c.at(entry, gc::kPurchase),
+                  c.at(entry, gc::kQuantity), QString(),
+                  c.at(entry, gc::kSelling),  QString(),
+                  c.at(entry, gc::kNote)};
         appendCostRow(goodsRows_, 商品明細, count, values);
     }
     // Only a goods change leaves the materials rows where they are.
@@ -78,9 +81,11 @@ void Materials::removeRow(int table, int i)
         const int first = firstHeaderOf(table);
         const std::vector<int> totals = table == 0 ? std::vector<int>{20, 21} : std::vector<int>{22, 23, 26};
         for (int label : totals)
-            if (Label* l = s_.總結說明->at(label)) l->setCaption(materialsTotalsResetText(label));
+            if (Label* l = s_.總結說明->at(label))
+                l->setCaption(materialsTotalsResetText(label));
         for (int h = first; h < first + headerCountOf(table); ++h)
-            if (Label* l = s_.開頭說明->at(h)) l->hide();
+            if (Label* l = s_.開頭說明->at(h))
+                l->hide();
     }
     removeCostRow(rowsOf(table), table == 0 ? 材料明細 : 商品明細, count, i, *s_.移除暫存, s_.暫存筆數);
     s_.排列範圍 = table == 1 ? 2 : 0;
@@ -90,7 +95,8 @@ void Materials::removeRow(int table, int i)
 // The keypad open on a cell of this table would write into a row that moves or disappears.
 void Materials::closeEditorsOn(int table)
 {
-    if (s_.數字框 && s_.數字框->visible() && isCodeOf(table, s_.數字框目標)) s_.數字框->hide();
+    if (s_.數字框 && s_.數字框->visible() && isCodeOf(table, s_.數字框目標))
+        s_.數字框->hide();
 }
 
 void Materials::includeClicked(int table, int i)
@@ -104,7 +110,8 @@ void Materials::includeClicked(int table, int i)
 
 void Materials::createRow(int table, int row)
 {
-    if ((table == 0 || table == 1) && TextTable::validRow(row)) rowsOf(table).create(row);
+    if ((table == 0 || table == 1) && TextTable::validRow(row))
+        rowsOf(table).create(row);
 }
 
 void Materials::rowWrittenBack(int table, int row)
@@ -143,7 +150,8 @@ void Materials::noteChanged()
     if (table < 0 || noteRow_ < 0 || noteRow_ >= (table == 0 ? s_.材料明細筆數 : s_.商品明細筆數))
         return;
     const QString text = 修改材料->textValue();
-    if (Label* cell = (table == 0 ? 材料備註 : 商品備註)(noteRow_)) cell->setCaption(text);
+    if (Label* cell = (table == 0 ? 材料備註 : 商品備註)(noteRow_))
+        cell->setCaption(text);
     if (table == 0)
         材料明細.set(noteRow_, mr::kNote, text);
     else
@@ -172,7 +180,8 @@ void Materials::表格排列二()
     };
     const auto placeHeaders = [&](int first, int n, float top) {
         for (int i = first; i < first + n; ++i)
-            if (Label* h = header(i); h && h->top() != top) h->setTop(top);
+            if (Label* h = header(i); h && h->top() != top)
+                h->setTop(top);
     };
 
     // Kept in a float: every row of both tables gets its line, however many there are.
@@ -272,9 +281,11 @@ void Materials::totals()
         widths[i] = label(kFirstMaterialsTotal + i)->width();
     const MaterialsBarLayout layout = materialsBarLayout(label(20)->left(), label(21)->left(), widths);
     for (int i = 2; i < kMaterialsTotals; ++i)
-        if (Label* l = label(kFirstMaterialsTotal + i); l->left() != layout.lefts[i]) l->setLeft(layout.lefts[i]);
+        if (Label* l = label(kFirstMaterialsTotal + i); l->left() != layout.lefts[i])
+            l->setLeft(layout.lefts[i]);
     bar->setWidth(layout.barWidth);
-    if (Image* end = s_.結束寬->at(1)) end->setLeft(bar->width() - end->width());
+    if (Image* end = s_.結束寬->at(1))
+        end->setLeft(bar->width() - end->width());
     if (bar->width() + 360 > 材料類->width()) {
         材料類->setWidth(bar->width() + 360);
         growFrameTo(增加材料框, 材料類);

@@ -36,7 +36,8 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!handled(event)) return false;
+        if (!handled(event))
+            return false;
         Control* control = controls_.value(watched);
         return control && handle(*control, watched, event);
     }
@@ -62,38 +63,46 @@ public:
         switch (event->type()) {
         case QEvent::MouseMove: {
             auto* e = static_cast<QMouseEvent*>(event);
-            if (c.onMouseMove) c.onMouseMove(argsFor(c, watched, e));
+            if (c.onMouseMove)
+                c.onMouseMove(argsFor(c, watched, e));
             break;
         }
         case QEvent::MouseButtonPress: {
             auto* e = static_cast<QMouseEvent*>(event);
             c.pressedInside_ = true;
-            if (c.onMouseDown) c.onMouseDown(argsFor(c, watched, e, e->button()));
+            if (c.onMouseDown)
+                c.onMouseDown(argsFor(c, watched, e, e->button()));
             break;
         }
         case QEvent::MouseButtonRelease: {
             auto* e = static_cast<QMouseEvent*>(event);
             const bool wasPressed = c.pressedInside_;
             c.pressedInside_ = false;
-            if (c.onMouseUp) c.onMouseUp(argsFor(c, watched, e, e->button()));
+            if (c.onMouseUp)
+                c.onMouseUp(argsFor(c, watched, e, e->button()));
             if (c.clickOnRelease_ && wasPressed && e->button() == Qt::LeftButton
                 && c.widget()->rect().contains(c.widget()->mapFromGlobal(e->globalPosition()).toPoint()))
                 c.raiseClick();
             break;
         }
         case QEvent::MouseButtonDblClick:
-            if (c.onDblClick) c.onDblClick();
+            if (c.onDblClick)
+                c.onDblClick();
             break;
         case QEvent::FocusIn:
-            if (c.onGotFocus && watched == c.widget()) c.onGotFocus();
+            if (c.onGotFocus && watched == c.widget())
+                c.onGotFocus();
             break;
         case QEvent::KeyPress: {
-            if (!c.onKeyPress) break;
+            if (!c.onKeyPress)
+                break;
             auto* e = static_cast<QKeyEvent*>(event);
             int key = keyCode(e);
-            if (key < 0) break;
+            if (key < 0)
+                break;
             c.onKeyPress(key);
-            if (key == 0) return true;
+            if (key == 0)
+                return true;
             break;
         }
         default:
@@ -115,18 +124,25 @@ private:
     {
         switch (e->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return 9;
-        case Qt::Key_Escape: return 27;
-        default: break;
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+            return 9;
+        case Qt::Key_Escape:
+            return 27;
+        default:
+            break;
         }
         if (e->modifiers() & Qt::ControlModifier) {
-            if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) return e->key() - Qt::Key_A + 1;
+            if (e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+                return e->key() - Qt::Key_A + 1;
             return -1;
         }
         const QString text = e->text();
-        if (text.isEmpty()) return -1;
+        if (text.isEmpty())
+            return -1;
         return text.at(0).unicode();
     }
 
@@ -137,7 +153,8 @@ Control::Control(QWidget* self, Events events) : self_(self)
 {
     self_->setAttribute(Qt::WA_NoMousePropagation);
     self_->setMouseTracking(true);
-    if (events == Events::Filtered) ControlEvents::shared().watch(self_, this);
+    if (events == Events::Filtered)
+        ControlEvents::shared().watch(self_, this);
 }
 
 Control::~Control()
@@ -160,11 +177,32 @@ void Control::watchChild(QWidget* child)
     ControlEvents::shared().watch(child, this);
 }
 
-void Control::setLeft(float v) { left_ = v; applyGeometry(); }
-void Control::setTop(float v) { top_ = v; applyGeometry(); }
-void Control::setWidth(float v) { width_ = v; applyGeometry(); }
-void Control::setHeight(float v) { height_ = v; applyGeometry(); }
-void Control::move(float left, float top) { left_ = left; top_ = top; applyGeometry(); }
+void Control::setLeft(float v)
+{
+    left_ = v;
+    applyGeometry();
+}
+void Control::setTop(float v)
+{
+    top_ = v;
+    applyGeometry();
+}
+void Control::setWidth(float v)
+{
+    width_ = v;
+    applyGeometry();
+}
+void Control::setHeight(float v)
+{
+    height_ = v;
+    applyGeometry();
+}
+void Control::move(float left, float top)
+{
+    left_ = left;
+    top_ = top;
+    applyGeometry();
+}
 void Control::place(float left, float top, float width, float height)
 {
     left_ = left;
@@ -182,7 +220,8 @@ QPointF parentOrigin(const QWidget* self)
     QPointF origin;
     for (const QWidget* p = self->parentWidget(); p; p = p->parentWidget()) {
         const auto* c = dynamic_cast<const Control*>(p);
-        if (!c) break;
+        if (!c)
+            break;
         origin += QPointF(c->left(), c->top());
     }
     return origin;
@@ -191,7 +230,7 @@ QPointF parentOrigin(const QWidget* self)
 int pixelAt(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 double phaseOf(double twips) { return twips - kTwipsPerPixel * std::floor(twips / kTwipsPerPixel); }
 
-}  // namespace
+} // namespace
 
 // The four edges are rounded, each on its own and where they stand in the outermost control:
 // controls that meet or cover one another in twips then do so in pixels, also a control and the
@@ -208,16 +247,30 @@ void Control::applyGeometry()
     // The controls inside round from where this one stands; a move by a fraction of a pixel
     // moves their edges with it.
     const QPointF phase(phaseOf(x), phaseOf(y));
-    if (phase == placedPhase_) return;
+    if (phase == placedPhase_)
+        return;
     placedPhase_ = phase;
     for (QObject* child : self_->children())
         if (auto* w = qobject_cast<QWidget*>(child))
-            if (auto* c = dynamic_cast<Control*>(w)) c->applyGeometry();
+            if (auto* c = dynamic_cast<Control*>(w))
+                c->applyGeometry();
 }
 
-void Control::setBackColor(const QColor& c) { backColor_ = c; applyColors(); }
-void Control::setForeColor(const QColor& c) { foreColor_ = c; applyColors(); }
-void Control::setTransparent(bool on) { transparent_ = on; applyColors(); }
+void Control::setBackColor(const QColor& c)
+{
+    backColor_ = c;
+    applyColors();
+}
+void Control::setForeColor(const QColor& c)
+{
+    foreColor_ = c;
+    applyColors();
+}
+void Control::setTransparent(bool on)
+{
+    transparent_ = on;
+    applyColors();
+}
 
 void Control::applyColors()
 {
@@ -225,7 +278,8 @@ void Control::applyColors()
         // Filled when painted: such a control needs a palette of its own only for a text colour,
         // and is no opaque child that the toolkit must subtract from its neighbours' repaints.
         // (Setting the flag, even off, costs every widget an extra block.)
-        if (self_->autoFillBackground()) self_->setAutoFillBackground(false);
+        if (self_->autoFillBackground())
+            self_->setAutoFillBackground(false);
         if (foreColor_.isValid()) {
             QPalette pal = self_->palette();
             pal.setColor(QPalette::WindowText, foreColor_);
@@ -248,7 +302,8 @@ void Control::applyColors()
         pal.setColor(QPalette::Window, backColor_);
         if (self_->inherits("QLineEdit") || self_->inherits("QAbstractItemView") || self_->inherits("QComboBox"))
             pal.setColor(QPalette::Base, backColor_);
-        if (self_->inherits("QAbstractButton") || self_->inherits("QComboBox")) pal.setColor(QPalette::Button, backColor_);
+        if (self_->inherits("QAbstractButton") || self_->inherits("QComboBox"))
+            pal.setColor(QPalette::Button, backColor_);
     }
     self_->setPalette(pal);
     self_->setAutoFillBackground(backColor_.isValid() && !transparent_);
@@ -279,5 +334,6 @@ void Control::copyLookFrom(const Control& other)
 
 void Control::fillBackground(QPainter& painter) const
 {
-    if (backColor_.isValid() && !transparent_) painter.fillRect(self_->rect(), backColor_);
+    if (backColor_.isValid() && !transparent_)
+        painter.fillRect(self_->rect(), backColor_);
 }

@@ -89,8 +89,16 @@ public:
     MouseHandler onMouseUp;
     KeyHandler onKeyPress;
 
-    void raiseClick() { if (onClick) onClick(); }
-    void raiseChange() { if (onChange) onChange(); }
+    void raiseClick()
+    {
+        if (onClick)
+            onClick();
+    }
+    void raiseChange()
+    {
+        if (onChange)
+            onChange();
+    }
 
 protected:
     // For kinds made with Events::Own: runs the handlers of the event; true when it is used up.
@@ -120,17 +128,17 @@ private:
 };
 
 // The control kinds are Qt widgets too; these names mean the control's own (twips, own flag).
-#define CONTROL_NAMES                                                                               \
-    using Control::width;                                                                           \
-    using Control::height;                                                                          \
-    using Control::setWidth;                                                                        \
-    using Control::setHeight;                                                                       \
-    using Control::move;                                                                            \
-    using Control::show;                                                                            \
-    using Control::hide;                                                                            \
-    using Control::setVisible;                                                                      \
-    using Control::setEnabled;                                                                      \
-    using Control::font;                                                                            \
+#define CONTROL_NAMES                                                                                                  \
+    using Control::width;                                                                                              \
+    using Control::height;                                                                                             \
+    using Control::setWidth;                                                                                           \
+    using Control::setHeight;                                                                                          \
+    using Control::move;                                                                                               \
+    using Control::show;                                                                                               \
+    using Control::hide;                                                                                               \
+    using Control::setVisible;                                                                                         \
+    using Control::setEnabled;                                                                                         \
+    using Control::font;                                                                                               \
     using Control::setToolTip;
 
 // Twips of the pointer inside a widget.

@@ -22,8 +22,10 @@ public:
     // The element, or nullptr when it has not been created.
     T* at(int i) const
     {
-        if (i >= 0 && i < static_cast<int>(dense_.size())) return dense_[static_cast<size_t>(i)];
-        if (i >= 0 && i < kTemplateIndex) return nullptr;
+        if (i >= 0 && i < static_cast<int>(dense_.size()))
+            return dense_[static_cast<size_t>(i)];
+        if (i >= 0 && i < kTemplateIndex)
+            return nullptr;
         auto it = elements_.find(i);
         return it == elements_.end() ? nullptr : it->second;
     }
@@ -33,10 +35,12 @@ public:
     // Creates element i (hidden, with the template's look) or returns the existing one.
     T* load(int i, QWidget* parent = nullptr)
     {
-        if (T* e = at(i)) return e;
+        if (T* e = at(i))
+            return e;
         T* e = new T(parent ? parent : parent_);
         e->hide();
-        if (T* templ = at(kTemplateIndex)) e->copyLookFrom(*templ);
+        if (T* templ = at(kTemplateIndex))
+            e->copyLookFrom(*templ);
         wire(e, i);
         store(i, e);
         return e;
@@ -67,14 +71,38 @@ public:
 private:
     void wire(T* e, int i)
     {
-        e->onClick = [this, i] { if (onClick) onClick(i); };
-        e->onDblClick = [this, i] { if (onDblClick) onDblClick(i); };
-        e->onChange = [this, i] { if (onChange) onChange(i); };
-        e->onGotFocus = [this, i] { if (onGotFocus) onGotFocus(i); };
-        e->onMouseMove = [this, i](const MouseArgs& a) { if (onMouseMove) onMouseMove(i, a); };
-        e->onMouseDown = [this, i](const MouseArgs& a) { if (onMouseDown) onMouseDown(i, a); };
-        e->onMouseUp = [this, i](const MouseArgs& a) { if (onMouseUp) onMouseUp(i, a); };
-        e->onKeyPress = [this, i](int& k) { if (onKeyPress) onKeyPress(i, k); };
+        e->onClick = [this, i] {
+            if (onClick)
+                onClick(i);
+        };
+        e->onDblClick = [this, i] {
+            if (onDblClick)
+                onDblClick(i);
+        };
+        e->onChange = [this, i] {
+            if (onChange)
+                onChange(i);
+        };
+        e->onGotFocus = [this, i] {
+            if (onGotFocus)
+                onGotFocus(i);
+        };
+        e->onMouseMove = [this, i](const MouseArgs& a) {
+            if (onMouseMove)
+                onMouseMove(i, a);
+        };
+        e->onMouseDown = [this, i](const MouseArgs& a) {
+            if (onMouseDown)
+                onMouseDown(i, a);
+        };
+        e->onMouseUp = [this, i](const MouseArgs& a) {
+            if (onMouseUp)
+                onMouseUp(i, a);
+        };
+        e->onKeyPress = [this, i](int& k) {
+            if (onKeyPress)
+                onKeyPress(i, k);
+        };
     }
 
     void store(int i, T* e)
@@ -82,7 +110,8 @@ private:
         elements_[i] = e;
         // The rows' indexes 0, 1, 2 ... are looked up by the thousand at every layout and total.
         if (i >= 0 && i < kTemplateIndex) {
-            if (i >= static_cast<int>(dense_.size())) dense_.resize(static_cast<size_t>(i) + 1, nullptr);
+            if (i >= static_cast<int>(dense_.size()))
+                dense_.resize(static_cast<size_t>(i) + 1, nullptr);
             dense_[static_cast<size_t>(i)] = e;
         }
     }

@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QImageReader>
 #include <QFontMetricsF>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -24,13 +24,17 @@ namespace {
 class CharFilterValidator : public QValidator {
 public:
     CharFilterValidator(std::function<bool(QChar)> accepts, std::function<bool(const QString&)> rule, QObject* parent)
-        : QValidator(parent), accepts_(std::move(accepts)), rule_(std::move(rule)) {}
+        : QValidator(parent), accepts_(std::move(accepts)), rule_(std::move(rule))
+    {
+    }
     State validate(QString& input, int&) const override
     {
         if (accepts_)
             for (QChar c : input)
-                if (!accepts_(c)) return Invalid;
-        if (rule_ && !rule_(input)) return Invalid;
+                if (!accepts_(c))
+                    return Invalid;
+        if (rule_ && !rule_(input))
+            return Invalid;
         return Acceptable;
     }
 
@@ -47,9 +51,12 @@ public:
     {
         switch (metric) {
         case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight: return 10;
-        case PM_RadioButtonLabelSpacing: return 2;
-        default: return QProxyStyle::pixelMetric(metric, option, widget);
+        case PM_ExclusiveIndicatorHeight:
+            return 10;
+        case PM_RadioButtonLabelSpacing:
+            return 2;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
         }
     }
 };
@@ -64,7 +71,7 @@ QStyle* optionLook()
     return look;
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------- Label
 
@@ -85,7 +92,8 @@ bool outsideItsWindow(const QWidget* w)
     for (const QWidget* p = w; !p->isWindow() && p->parentWidget(); p = p->parentWidget()) {
         r.translate(p->pos());
         r &= p->parentWidget()->rect();
-        if (r.isEmpty()) return true;
+        if (r.isEmpty())
+            return true;
     }
     return false;
 }
@@ -95,15 +103,19 @@ bool outsideItsWindow(const QWidget* w)
 void Label::setCaption(const QString& caption)
 {
     // The totals and the layout set most captions to what they already are; that changes nothing.
-    if (caption == text() && (!autoSize_ || fitsCaption())) return;
+    if (caption == text() && (!autoSize_ || fitsCaption()))
+        return;
     // A label out of sight asks for no repaint: it is painted when it comes into view. A removal
     // in a long table changes the captions of every row below it, most of them out of sight, and
     // the toolkit's cost for each label that asks is as long as the table.
     const bool unseen = isVisible() && updatesEnabled() && outsideItsWindow(this);
-    if (unseen) setAttribute(Qt::WA_UpdatesDisabled, true);
+    if (unseen)
+        setAttribute(Qt::WA_UpdatesDisabled, true);
     setText(caption);
-    if (unseen) setAttribute(Qt::WA_UpdatesDisabled, false);
-    if (autoSize_) fitToCaption();
+    if (unseen)
+        setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (autoSize_)
+        fitToCaption();
 }
 
 bool Label::fitsCaption() const
@@ -114,14 +126,16 @@ bool Label::fitsCaption() const
 void Label::setAutoSize(bool on)
 {
     autoSize_ = on;
-    if (on) fitToCaption();
+    if (on)
+        fitToCaption();
 }
 
 void Label::setBorder(bool on)
 {
     border_ = on;
     setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
-    if (autoSize_) fitToCaption();
+    if (autoSize_)
+        fitToCaption();
 }
 
 float Label::fittedWidth(const QString& caption, const QFontMetricsF& metrics) const
@@ -209,7 +223,8 @@ bool TextBox::accepts(const QString& text) const
 {
     if (accepts_)
         for (QChar c : text)
-            if (!accepts_(c)) return false;
+            if (!accepts_(c))
+                return false;
     return !rule_ || rule_(text);
 }
 
@@ -218,7 +233,8 @@ void TextBox::setBorder(bool on) { setFrame(on); }
 void TextBox::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    if (!selectAllOnFocus_) return;
+    if (!selectAllOnFocus_)
+        return;
     selectAll();
     // Without a window manager the focus of a click can arrive as the window's activation; the
     // release that follows is what tells it was a click.
@@ -235,7 +251,8 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QLineEdit::mouseReleaseEvent(event);
     // The press that gave the focus placed the cursor; the whole text is what is wanted.
-    if (justFocused_ && !hasSelectedText()) selectAll();
+    if (justFocused_ && !hasSelectedText())
+        selectAll();
     justFocused_ = false;
 }
 
@@ -262,12 +279,15 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent), Control(this)
     // Every line is one line of one font: the view need not ask each of thousands for its size.
     setUniformItemSizes(true);
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (changing_) return;
-        if (pressing_) changedByPress_ = true;
+        if (changing_)
+            return;
+        if (pressing_)
+            changedByPress_ = true;
         raiseClick();
     });
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem*) {
-        if (!changedByPress_) raiseClick();
+        if (!changedByPress_)
+            raiseClick();
         changedByPress_ = false;
         pressing_ = false;
     });
@@ -288,7 +308,8 @@ void ListBox::focusInEvent(QFocusEvent* event)
     const int before = currentRow();
     changing_ = true;
     QListWidget::focusInEvent(event);
-    if (currentRow() != before) setCurrentRow(before);
+    if (currentRow() != before)
+        setCurrentRow(before);
     changing_ = false;
 }
 
@@ -315,8 +336,8 @@ void ListBox::setLines(const QStringList& lines)
 {
     changing_ = true;
     clear();
-    const bool fit = std::all_of(lines.begin(), lines.end(),
-                                 [](const QString& line) { return line.size() <= kShownLength; });
+    const bool fit =
+        std::all_of(lines.begin(), lines.end(), [](const QString& line) { return line.size() <= kShownLength; });
     if (fit) {
         addItems(lines);
     } else {
@@ -337,7 +358,8 @@ QString ListBox::line(int i) const
 
 void ListBox::setListIndex(int i)
 {
-    if (i == currentRow()) return;
+    if (i == currentRow())
+        return;
     setCurrentRow(i);
 }
 
@@ -357,7 +379,8 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), Control(this)
     setInsertPolicy(QComboBox::NoInsert);
     lineEdit()->setMouseTracking(true);
     connect(this, &QComboBox::activated, this, [this](int) {
-        if (!finishingEdit_) raiseClick();
+        if (!finishingEdit_)
+            raiseClick();
     });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { raiseChange(); });
 }
@@ -395,7 +418,8 @@ void CheckBox::paintEvent(QPaintEvent* event)
 void CheckBox::copyLookFrom(const Control& other)
 {
     Control::copyLookFrom(other);
-    if (auto* o = dynamic_cast<const CheckBox*>(&other)) setText(o->text());
+    if (auto* o = dynamic_cast<const CheckBox*>(&other))
+        setText(o->text());
 }
 
 // --------------------------------------------------------------------------------- OptionButton
@@ -404,7 +428,8 @@ OptionButton::OptionButton(QWidget* parent) : QRadioButton(parent), Control(this
 {
     setStyle(optionLook());
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) raiseClick();
+        if (on)
+            raiseClick();
     });
 }
 
@@ -460,7 +485,8 @@ void PictureBox::setPictureFile(const QString& resourcePath)
 
 const QPixmap& PictureBox::picture() const
 {
-    if (!pictureFile_.isEmpty() && picture_.isNull()) picture_ = pictureFile(pictureFile_);
+    if (!pictureFile_.isEmpty() && picture_.isNull())
+        picture_ = pictureFile(pictureFile_);
     return picture_;
 }
 
@@ -534,7 +560,8 @@ void PictureBox::copyLookFrom(const Control& other)
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    if (!picture().isNull()) p.drawPixmap(0, 0, picture_);
+    if (!picture().isNull())
+        p.drawPixmap(0, 0, picture_);
     for (const DrawStep& s : steps_) {
         const int x1 = twipsToPixels(s.x1), y1 = twipsToPixels(s.y1);
         const int x2 = twipsToPixels(s.x2), y2 = twipsToPixels(s.y2);
@@ -566,10 +593,7 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------------------------------- Image
 
-Image::Image(QWidget* parent) : QWidget(parent), Control(this)
-{
-    clickOnRelease_ = true;
-}
+Image::Image(QWidget* parent) : QWidget(parent), Control(this) { clickOnRelease_ = true; }
 
 void Image::setPictureFile(const QString& resourcePath)
 {
@@ -587,7 +611,8 @@ void Image::setPictureFile(const QString& resourcePath)
 
 const QPixmap& Image::picture() const
 {
-    if (!pictureFile_.isEmpty() && picture_.isNull()) picture_ = pictureFile(pictureFile_);
+    if (!pictureFile_.isEmpty() && picture_.isNull())
+        picture_ = pictureFile(pictureFile_);
     return picture_;
 }
 
@@ -620,7 +645,8 @@ void Image::copyLookFrom(const Control& other)
 
 void Image::paintEvent(QPaintEvent*)
 {
-    if (picture().isNull()) return;
+    if (picture().isNull())
+        return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, stretch_);
     if (stretch_)
@@ -631,10 +657,7 @@ void Image::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------------------------------- Shape
 
-Shape::Shape(QWidget* parent) : QWidget(parent), Control(this)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+Shape::Shape(QWidget* parent) : QWidget(parent), Control(this) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void Shape::paintEvent(QPaintEvent*)
 {
@@ -644,13 +667,17 @@ void Shape::paintEvent(QPaintEvent*)
     p.setBrush(fill_.isValid() ? QBrush(fill_) : QBrush(Qt::NoBrush));
     const QRectF r(0.5, 0.5, QWidget::width() - 1.0, QWidget::height() - 1.0);
     switch (kind_) {
-    case Rectangle: p.drawRect(r); break;
+    case Rectangle:
+        p.drawRect(r);
+        break;
     case RoundedRectangle: {
         const double radius = std::min(r.width(), r.height()) / 8.0;
         p.drawRoundedRect(r, radius, radius);
         break;
     }
-    case Oval: p.drawEllipse(r); break;
+    case Oval:
+        p.drawEllipse(r);
+        break;
     }
 }
 
@@ -668,10 +695,7 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(
 
 // ----------------------------------------------------------------------------------------- Form
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-{
-    setMouseTracking(true);
-}
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) { setMouseTracking(true); }
 
 void Form::setBackColor(const QColor& c)
 {
@@ -701,10 +725,12 @@ void Form::scrollTop(Control& child, float top)
 void Form::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    if (onClose) onClose();
+    if (onClose)
+        onClose();
 }
 
 void Form::mouseMoveEvent(QMouseEvent* event)
 {
-    if (onMouseMove) onMouseMove(mouseArgsOf(event->position(), int(event->buttons())));
+    if (onMouseMove)
+        onMouseMove(mouseArgsOf(event->position(), int(event->buttons())));
 }

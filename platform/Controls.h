@@ -249,10 +249,22 @@ public:
     CONTROL_NAMES
     enum Kind { Rectangle, RoundedRectangle, Oval };
     explicit Shape(QWidget* parent);
-    void setKind(Kind k) { kind_ = k; update(); }
-    void setBorderColor(const QColor& c) { border_ = c; update(); }
+    void setKind(Kind k)
+    {
+        kind_ = k;
+        update();
+    }
+    void setBorderColor(const QColor& c)
+    {
+        border_ = c;
+        update();
+    }
     QColor borderColor() const { return border_; }
-    void setFillColor(const QColor& c) { fill_ = c; update(); }
+    void setFillColor(const QColor& c)
+    {
+        fill_ = c;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

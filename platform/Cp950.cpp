@@ -136,7 +136,8 @@ int cp950Length(const QString& text)
     int length = 0;
     qsizetype runStart = -1;
     const auto endRun = [&](qsizetype end) {
-        if (runStart < 0) return;
+        if (runStart < 0)
+            return;
         int refused = 0;
         length += static_cast<int>(encode(text.mid(runStart, end - runStart), refused).size()) + refused;
         runStart = -1;

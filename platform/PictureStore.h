@@ -23,7 +23,8 @@ public:
     }
     QPixmap get(const QString& name) const
     {
-        if (auto file = files_.constFind(name); file != files_.cend()) return pictureFile(*file);
+        if (auto file = files_.constFind(name); file != files_.cend())
+            return pictureFile(*file);
         return pictures_.value(name);
     }
     bool has(const QString& name) const { return pictures_.contains(name) || files_.contains(name); }

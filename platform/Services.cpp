@@ -28,17 +28,20 @@ struct QtPrinter::State {
 QtPrinter::QtPrinter(const QString& pdfFile) : pdfFile_(pdfFile), state_(nullptr) {}
 QtPrinter::~QtPrinter()
 {
-    if (state_ && state_->painter.isActive()) state_->painter.end();
+    if (state_ && state_->painter.isActive())
+        state_->painter.end();
     delete state_;
 }
 
 bool QtPrinter::begin(QPageSize::PageSizeId paper, bool landscape, int copies)
 {
-    if (state_ && state_->painter.isActive()) state_->painter.end();
+    if (state_ && state_->painter.isActive())
+        state_->painter.end();
     delete state_;
     state_ = nullptr;
     // Without a printer Qt would fall back to writing a PDF nobody asked for.
-    if (pdfFile_.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty()) return false;
+    if (pdfFile_.isEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
+        return false;
     state_ = new State;
     if (!pdfFile_.isEmpty()) {
         state_->printer.setOutputFormat(QPrinter::PdfFormat);
@@ -63,36 +66,42 @@ void QtPrinter::setFont(const QString& family, double points, bool bold)
     font_ = QFont(family);
     font_.setPointSizeF(points);
     font_.setBold(bold);
-    if (state_ && state_->painter.isActive()) state_->painter.setFont(font_);
+    if (state_ && state_->painter.isActive())
+        state_->painter.setFont(font_);
 }
 
 float QtPrinter::lineHeight() const
 {
-    if (!state_ || !state_->painter.isActive()) return 0;
+    if (!state_ || !state_->painter.isActive())
+        return 0;
     return static_cast<float>(QFontMetricsF(state_->painter.font(), &state_->printer).height() / state_->scale);
 }
 
 void QtPrinter::text(float x, float y, const QString& line)
 {
-    if (!state_ || !state_->painter.isActive()) return;
+    if (!state_ || !state_->painter.isActive())
+        return;
     const QFontMetricsF fm(state_->painter.font(), &state_->printer);
     state_->painter.drawText(state_->at(x, y) + QPointF(0, fm.ascent()), line);
 }
 
 void QtPrinter::box(float x1, float y1, float x2, float y2)
 {
-    if (!state_ || !state_->painter.isActive()) return;
+    if (!state_ || !state_->painter.isActive())
+        return;
     state_->painter.setBrush(Qt::NoBrush);
     state_->painter.drawRect(QRectF(state_->at(x1, y1), state_->at(x2, y2)).normalized());
 }
 
 void QtPrinter::line(float x1, float y1, float x2, float y2)
 {
-    if (!state_ || !state_->painter.isActive()) return;
+    if (!state_ || !state_->painter.isActive())
+        return;
     state_->painter.drawLine(state_->at(x1, y1), state_->at(x2, y2));
 }
 
 void QtPrinter::endDocument()
 {
-    if (state_ && state_->painter.isActive()) state_->painter.end();
+    if (state_ && state_->painter.isActive())
+        state_->painter.end();
 }

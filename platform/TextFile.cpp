@@ -65,10 +65,7 @@ bool writeAll(FileOps& ops, int fd, const QByteArray& bytes)
     return true;
 }
 
-QByteArray folderOf(const QString& path)
-{
-    return QFile::encodeName(QFileInfo(path).absolutePath());
-}
+QByteArray folderOf(const QString& path) { return QFile::encodeName(QFileInfo(path).absolutePath()); }
 
 } // namespace
 

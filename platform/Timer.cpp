@@ -9,7 +9,7 @@ std::vector<OneShotTimer*>& allTimers()
     static std::vector<OneShotTimer*> timers;
     return timers;
 }
-}  // namespace
+} // namespace
 
 OneShotTimer::OneShotTimer(QObject* parent) : QObject(parent)
 {
@@ -26,7 +26,8 @@ OneShotTimer::~OneShotTimer()
 
 void OneShotTimer::setEnabled(bool on)
 {
-    if (on == enabled_) return;
+    if (on == enabled_)
+        return;
     enabled_ = on;
     if (on)
         timer_.start();
@@ -36,8 +37,10 @@ void OneShotTimer::setEnabled(bool on)
 
 void OneShotTimer::fire()
 {
-    if (!enabled_) return;
-    if (onTimer) onTimer();
+    if (!enabled_)
+        return;
+    if (onTimer)
+        onTimer();
 }
 
 int OneShotTimer::runPending(int maxRuns)
@@ -46,8 +49,12 @@ int OneShotTimer::runPending(int maxRuns)
     while (runs < maxRuns) {
         OneShotTimer* next = nullptr;
         for (OneShotTimer* t : allTimers())
-            if (t->enabled_) { next = t; break; }
-        if (!next) break;
+            if (t->enabled_) {
+                next = t;
+                break;
+            }
+        if (!next)
+            break;
         next->fire();
         ++runs;
     }

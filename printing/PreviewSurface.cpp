@@ -8,7 +8,7 @@ namespace {
 const QString kFace = QStringLiteral("細明體");
 
 bool usablePoints(double points) { return std::isfinite(points) && points > 0; }
-}  // namespace
+} // namespace
 
 PreviewSurface::PreviewSurface(PictureBox& page) : page_(page) {}
 
@@ -24,7 +24,8 @@ bool PreviewSurface::setFontName(const QString& name)
 
 bool PreviewSurface::setFontSize(double points)
 {
-    if (!usablePoints(points)) return false;
+    if (!usablePoints(points))
+        return false;
     QFont font = page_.drawFont();
     font.setPointSizeF(points);
     page_.setDrawFont(font);
@@ -63,7 +64,8 @@ PreviewMeasurer::PreviewMeasurer(Label& label) : label_(label) {}
 
 bool PreviewMeasurer::setFontSize(double points)
 {
-    if (!usablePoints(points)) return false;
+    if (!usablePoints(points))
+        return false;
     label_.setFontFace(kFace, points);
     return true;
 }

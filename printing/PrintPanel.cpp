@@ -45,12 +45,13 @@ int barMaximum(float beyond)
     return e < 1 ? 0 : static_cast<int>(roundHalfEven((e + 20) / 360));
 }
 
-}  // namespace
+} // namespace
 
 PrintPanel::PrintPanel(Shell& shell)
     : 列印範圍(new PictureBox(shell.模擬分析)), 列印份數(nullptr), 文字大小(nullptr), Picture2(nullptr),
       長度記錄(nullptr), 捲軸上下(new ScrollBar(Qt::Vertical, shell.模擬分析)),
-      捲軸左右(new ScrollBar(Qt::Horizontal, shell.模擬分析)), s_(shell), source_(shell), printer_(shell.services.printer)
+      捲軸左右(new ScrollBar(Qt::Horizontal, shell.模擬分析)), s_(shell), source_(shell),
+      printer_(shell.services.printer)
 {
     build();
     wire();
@@ -82,7 +83,8 @@ void PrintPanel::build()
     openButton->show();
     openButton->bringToFront();
 
-    for (ScrollBar* bar : {捲軸上下, 捲軸左右}) bar->hide();
+    for (ScrollBar* bar : {捲軸上下, 捲軸左右})
+        bar->hide();
     捲軸上下->setWidth(255);
     捲軸左右->setHeight(255);
 }
@@ -113,7 +115,8 @@ void PrintPanel::buildStrip()
     文字大小 = new ComboBox(strip);
     文字大小->place(240, 4320, 855, 315);
     文字大小->setBackColor(kSizeOrange);
-    for (const char* size : {"9", "10", "11", "12", "14", "16", "18"}) 文字大小->addLine(QString::fromLatin1(size));
+    for (const char* size : {"9", "10", "11", "12", "14", "16", "18"})
+        文字大小->addLine(QString::fromLatin1(size));
     文字大小->setListIndex(2);
     文字大小->lineEdit()->setReadOnly(true);
     文字大小->show();
@@ -229,15 +232,20 @@ void PrintPanel::buildPage()
 
 void PrintPanel::wire()
 {
-    列印功能.onMouseDown = [this](int k, const MouseArgs&) { 列印功能(k)->setPicture(s_.圖庫->get(buttonPicture(k, 1))); };
+    列印功能.onMouseDown = [this](int k, const MouseArgs&) {
+        列印功能(k)->setPicture(s_.圖庫->get(buttonPicture(k, 1)));
+    };
     列印功能.onMouseUp = [this](int k, const MouseArgs&) { release(k); };
 
     Picture2->onMouseMove = [this](const MouseArgs&) {
-        if (選項欄(4)->visible()) 選項欄(4)->hide();
-        if (選項欄(3)->top() == 0) 選項欄(3)->setTop(kStripUp);
+        if (選項欄(4)->visible())
+            選項欄(4)->hide();
+        if (選項欄(3)->top() == 0)
+            選項欄(3)->setTop(kStripUp);
     };
     選項欄.onMouseMove = [this](int i, const MouseArgs&) {
-        if (i == 3 && 選項欄(3)->top() < 0) 選項欄(3)->setTop(0);
+        if (i == 3 && 選項欄(3)->top() < 0)
+            選項欄(3)->setTop(0);
     };
 
     紙張大小.onClick = [this](int) {
@@ -252,10 +260,12 @@ void PrintPanel::wire()
     };
 
     捲軸上下->onChange = [this] {
-        if (!layingOut_) Picture2->setTop(static_cast<float>(240 - 捲軸上下->value() * 360));
+        if (!layingOut_)
+            Picture2->setTop(static_cast<float>(240 - 捲軸上下->value() * 360));
     };
     捲軸左右->onChange = [this] {
-        if (!layingOut_) Picture2->setLeft(static_cast<float>(240 - 捲軸左右->value() * 360));
+        if (!layingOut_)
+            Picture2->setLeft(static_cast<float>(240 - 捲軸左右->value() * 360));
     };
 
     文字大小->onClick = [this] { 列印預覽(); };
@@ -270,7 +280,8 @@ void PrintPanel::wire()
     };
     列印份數->onKeyPress = [](int& key) {
         const bool passes = key == 13 || key == 8 || key == 9 || key == 27 || (key >= '0' && key <= '9');
-        if (!passes) key = 0;
+        if (!passes)
+            key = 0;
     };
 
     列印位置.onMouseDown = [this](int, const MouseArgs& a) {
@@ -278,7 +289,8 @@ void PrintPanel::wire()
         拖曳縱座標 = a.y;
     };
     列印位置.onMouseMove = [this](int k, const MouseArgs& a) {
-        if (a.button != Qt::LeftButton) return;
+        if (a.button != Qt::LeftButton)
+            return;
         Image* anchor = 列印位置(k);
         anchor->move(anchor->left() + a.x - 拖曳橫座標, anchor->top() + a.y - 拖曳縱座標);
         clampAnchor(*anchor);
@@ -290,11 +302,20 @@ void PrintPanel::release(int k)
 {
     列印功能(k)->setPicture(s_.圖庫->get(buttonPicture(k, 0)));
     switch (k) {
-    case 0: open(); break;
-    case 1: 選項欄(4)->show(); break;
-    case 2: 確定列印(); break;
-    case 3: close(); break;
-    default: break;
+    case 0:
+        open();
+        break;
+    case 1:
+        選項欄(4)->show();
+        break;
+    case 2:
+        確定列印();
+        break;
+    case 3:
+        close();
+        break;
+    default:
+        break;
     }
 }
 
@@ -337,11 +358,14 @@ void PrintPanel::紙張調整()
     Picture2->move(240, 240);
     for (int p = 0; p < 3; ++p)
         for (int o = 0; o < 2; ++o)
-            if (紙張大小(p)->value() && 列印方向(o)->value()) resize(*Picture2, kPageSizes[p][o][0], kPageSizes[p][o][1]);
+            if (紙張大小(p)->value() && 列印方向(o)->value())
+                resize(*Picture2, kPageSizes[p][o][0], kPageSizes[p][o][1]);
     const float pageWidth = Picture2->width();
     const float pageHeight = Picture2->height();
-    if (pageWidth < windowWidth) Picture2->setLeft((windowWidth - pageWidth) / 2);
-    if (pageHeight < windowHeight) Picture2->setTop((windowHeight - pageHeight) / 2);
+    if (pageWidth < windowWidth)
+        Picture2->setLeft((windowWidth - pageWidth) / 2);
+    if (pageHeight < windowHeight)
+        Picture2->setTop((windowHeight - pageHeight) / 2);
     Picture2->show();
 
     layingOut_ = true;
@@ -365,9 +389,11 @@ void PrintPanel::紙張調整()
     layingOut_ = false;
 
     for (const auto& [k, anchor] : 列印位置.elements())
-        if (anchor->top() > pageHeight) anchor->setTop(pageHeight - 360);
+        if (anchor->top() > pageHeight)
+            anchor->setTop(pageHeight - 360);
     for (const auto& [k, anchor] : 列印位置.elements()) {
-        if (anchor->left() > pageWidth) anchor->setLeft(pageWidth - 360);
+        if (anchor->left() > pageWidth)
+            anchor->setLeft(pageWidth - 360);
         // Pulled back no less than a drag is, so it can always be grabbed again.
         clampAnchor(*anchor);
     }
@@ -377,10 +403,14 @@ void PrintPanel::紙張調整()
 
 void PrintPanel::clampAnchor(Image& anchor) const
 {
-    if (anchor.top() < 30) anchor.setTop(30);
-    if (anchor.left() < 30) anchor.setLeft(30);
-    if (anchor.top() + anchor.height() > Picture2->height() - 60) anchor.setTop(Picture2->height() - 60 - anchor.height());
-    if (anchor.left() + anchor.width() > Picture2->width() - 30) anchor.setLeft(Picture2->width() - 30 - anchor.width());
+    if (anchor.top() < 30)
+        anchor.setTop(30);
+    if (anchor.left() < 30)
+        anchor.setLeft(30);
+    if (anchor.top() + anchor.height() > Picture2->height() - 60)
+        anchor.setTop(Picture2->height() - 60 - anchor.height());
+    if (anchor.left() + anchor.width() > Picture2->width() - 30)
+        anchor.setLeft(Picture2->width() - 30 - anchor.width());
 }
 
 void PrintPanel::copiesUp() { 列印份數->setTextValue(plainText(parseLenient(列印份數->textValue()) + 1)); }
@@ -388,14 +418,17 @@ void PrintPanel::copiesUp() { 列印份數->setTextValue(plainText(parseLenient(
 void PrintPanel::copiesDown()
 {
     const double n = parseLenient(列印份數->textValue());
-    if (n > 1) 列印份數->setTextValue(plainText(n - 1));
+    if (n > 1)
+        列印份數->setTextValue(plainText(n - 1));
 }
 
 QPageSize::PageSizeId PrintPanel::paper() const
 {
-    if (紙張大小(1)->value()) return QPageSize::A5;
+    if (紙張大小(1)->value())
+        return QPageSize::A5;
     // The B5 page of the preview, 10300 x 14650 twips, is the JIS size.
-    if (紙張大小(2)->value()) return QPageSize::JisB5;
+    if (紙張大小(2)->value())
+        return QPageSize::JisB5;
     return QPageSize::A4;
 }
 
@@ -404,7 +437,8 @@ bool PrintPanel::landscape() const { return 列印方向(1)->value(); }
 SheetOptions PrintPanel::options() const
 {
     SheetOptions o;
-    for (int k = 0; k <= 4; ++k) o.列印勾選[k] = 列印勾選(k)->value() == 1;
+    for (int k = 0; k <= 4; ++k)
+        o.列印勾選[k] = 列印勾選(k)->value() == 1;
     for (int k = 0; k < 4; ++k) {
         o.anchorLeft[k] = 列印位置(k)->left();
         o.anchorTop[k] = 列印位置(k)->top();
@@ -418,7 +452,8 @@ void PrintPanel::列印預覽()
     const SheetOptions o = options();
     preview_->clear();
     preview_->setFontName(QStringLiteral("細明體"));
-    if (const auto points = sheetPointSize(o.文字大小)) preview_->setFontSize(*points);
+    if (const auto points = sheetPointSize(o.文字大小))
+        preview_->setFontSize(*points);
     drawSheetBody(*preview_, *measurer_, source_, o);
 }
 
@@ -427,10 +462,12 @@ void PrintPanel::確定列印()
     const SheetOptions o = options();
     printer_.startDocument(paper(), landscape());
     printer_.setFontName(QStringLiteral("細明體"));
-    if (const auto points = sheetPointSize(o.文字大小)) printer_.setFontSize(*points);
+    if (const auto points = sheetPointSize(o.文字大小))
+        printer_.setFontSize(*points);
     bool ok = false;
     const double copies = parseLenient(列印份數->textValue(), &ok);
-    if (ok) printer_.setCopies(copies);
+    if (ok)
+        printer_.setCopies(copies);
     drawSheetBody(printer_, *measurer_, source_, o);
     printer_.endDocument();
 }

@@ -19,17 +19,17 @@ public:
     explicit PrintPanel(Shell& shell);
 
     PictureBox* 列印範圍;
-    ControlArray<Image> 列印功能;       // (0) open, (1) page set-up, (2) print, (3) close
-    ControlArray<PictureBox> 選項欄;    // (3) options strip, (4) page-setup box, (5) paper options
+    ControlArray<Image> 列印功能;        // (0) open, (1) page set-up, (2) print, (3) close
+    ControlArray<PictureBox> 選項欄;     // (3) options strip, (4) page-setup box, (5) paper options
     ControlArray<OptionButton> 紙張大小; // A4, A5, B5
     ControlArray<OptionButton> 列印方向; // portrait, landscape
-    ControlArray<Image> 讀檔方式;       // (20) portrait icon, (21) landscape icon
+    ControlArray<Image> 讀檔方式;        // (20) portrait icon, (21) landscape icon
     TextBox* 列印份數;
     ControlArray<CommandButton> 份數按鈕; // (0) one copy more, (1) one less
     ComboBox* 文字大小;
-    ControlArray<CheckBox> 列印勾選;    // (0) ticked rows only, (1..4) the blocks
+    ControlArray<CheckBox> 列印勾選; // (0) ticked rows only, (1..4) the blocks
     PictureBox* Picture2;
-    ControlArray<Image> 列印位置;       // the anchors of blocks 1..4
+    ControlArray<Image> 列印位置; // the anchors of blocks 1..4
     Label* 長度記錄;
     ScrollBar* 捲軸上下;
     ScrollBar* 捲軸左右;

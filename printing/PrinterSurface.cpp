@@ -19,31 +19,37 @@ void PrinterSurface::startDocument(QPageSize::PageSizeId paper, bool landscape)
 
 bool PrinterSurface::setCopies(double count)
 {
-    if (!std::isfinite(count)) return false;
+    if (!std::isfinite(count))
+        return false;
     const double whole = roundHalfEven(count);
-    if (whole > 32767) return false;
+    if (whole > 32767)
+        return false;
     copies_ = whole < 1 ? 1 : static_cast<int>(whole);
     return true;
 }
 
 void PrinterSurface::endDocument()
 {
-    if (begun_) printer_->endDocument();
+    if (begun_)
+        printer_->endDocument();
     begun_ = false;
 }
 
 bool PrinterSurface::setFontName(const QString& name)
 {
     family_ = name;
-    if (begun_) printer_->setFont(family_, points_, false);
+    if (begun_)
+        printer_->setFont(family_, points_, false);
     return true;
 }
 
 bool PrinterSurface::setFontSize(double points)
 {
-    if (!std::isfinite(points) || points <= 0) return false;
+    if (!std::isfinite(points) || points <= 0)
+        return false;
     points_ = points;
-    if (begun_) printer_->setFont(family_, points_, false);
+    if (begun_)
+        printer_->setFont(family_, points_, false);
     return true;
 }
 
@@ -61,7 +67,8 @@ bool PrinterSurface::setCurrentY(int twips)
 
 bool PrinterSurface::printLine(const QString& text)
 {
-    if (!started()) return false;
+    if (!started())
+        return false;
     printer_->text(static_cast<float>(x_), static_cast<float>(y_), text);
     x_ = 0;
     y_ += static_cast<int>(roundHalfEven(printer_->lineHeight()));
@@ -70,15 +77,18 @@ bool PrinterSurface::printLine(const QString& text)
 
 bool PrinterSurface::box(int x1, int y1, int x2, int y2)
 {
-    if (!started()) return false;
+    if (!started())
+        return false;
     printer_->box(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2));
     return true;
 }
 
 bool PrinterSurface::started()
 {
-    if (begun_) return true;
-    if (refused_ || !printer_) return false;
+    if (begun_)
+        return true;
+    if (refused_ || !printer_)
+        return false;
     if (!printer_->begin(paper_, landscape_, copies_)) {
         refused_ = true;
         return false;

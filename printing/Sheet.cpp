@@ -18,7 +18,13 @@ struct LineHeightEntry {
 };
 
 constexpr std::array<LineHeightEntry, 7> kLineHeights{{
-    {9, 225}, {10, 255}, {11, 285}, {12, 325}, {14, 345}, {16, 405}, {18, 425},
+    {9, 225},
+    {10, 255},
+    {11, 285},
+    {12, 325},
+    {14, 345},
+    {16, 405},
+    {18, 425},
 }};
 
 const QString kSeparator = QStringLiteral("   ");
@@ -42,16 +48,10 @@ public:
 
 private:
     // 列印篩選: with "ticked rows only" a row passes only when its include box is ticked.
-    bool passes(const QString& box, int index) const
-    {
-        return !opt_.列印勾選[0] || src_.ticked(box, index);
-    }
+    bool passes(const QString& box, int index) const { return !opt_.列印勾選[0] || src_.ticked(box, index); }
     QString cap(const QString& name, int index = -1) const { return src_.caption(name, index); }
     // Row counts are 16-bit in the window; anything else is taken as far as it can go.
-    int rows(const QString& name, int index = -1) const
-    {
-        return std::clamp(src_.count(name, index), 0, 32767);
-    }
+    int rows(const QString& name, int index = -1) const { return std::clamp(src_.count(name, index), 0, 32767); }
     // The following origin of a further table in the same block.
     qint32 followingY() const { return static_cast<qint32>(d_.currentY()) - 165; }
 
@@ -130,8 +130,7 @@ void SheetBody::premisesBox()
     }
     d_.measure(depositAndFee);
 
-    for (const QString& line : {label(3) + kColon + value(5),
-                                label(4) + kColon + value(7) + kSeparator + value(8),
+    for (const QString& line : {label(3) + kColon + value(5), label(4) + kColon + value(7) + kSeparator + value(8),
                                 label(5) + kColon + value(6)}) {
         nextLine(line);
         d_.measure(line);
@@ -201,8 +200,8 @@ void SheetBody::equipmentBlock()
         const int count = rows("設備明細筆數", category.k);
         for (int i = 0; i < count; ++i)
             if (passes(p + "勾選", i))
-                d_.storeRow({cap(p + "名稱", i), cap(p + "金額", i), cap(p + "數量", i),
-                             cap(p + "共計", i), cap(p + "備註", i)});
+                d_.storeRow({cap(p + "名稱", i), cap(p + "金額", i), cap(p + "數量", i), cap(p + "共計", i),
+                             cap(p + "備註", i)});
     }
     d_.takeOrigin(opt_.anchorLeft[1], opt_.anchorTop[1], 0.0);
     d_.drawTable(5, d_.originX(), d_.originY(), Ending::Closed);
@@ -220,8 +219,8 @@ void SheetBody::materialsBlock()
     const int count = rows("材料明細筆數");
     for (int i = 0; i < count; ++i)
         if (passes("材料勾選", i))
-            d_.storeRow({cap("材料名稱", i), cap("材料金額", i), cap("材料數量", i),
-                         cap("材料共計", i), cap("材料備註", i)});
+            d_.storeRow(
+                {cap("材料名稱", i), cap("材料金額", i), cap("材料數量", i), cap("材料共計", i), cap("材料備註", i)});
     d_.takeOrigin(opt_.anchorLeft[2], opt_.anchorTop[2], 0.0);
     d_.drawTable(5, d_.originX(), d_.originY(), Ending::Open);
     goodsTable();

@@ -9,16 +9,16 @@
 
 // The print panel's own state that the sheet reads (the panel fills it at each drawing).
 struct SheetOptions {
-    bool 列印勾選[5] = {};      // (0) ticked rows only, (1..4) blocks
-    double anchorLeft[4] = {};  // 列印位置(0..3) Left in twips on the page
-    double anchorTop[4] = {};   // 列印位置(0..3) Top
+    bool 列印勾選[5] = {};     // (0) ticked rows only, (1..4) blocks
+    double anchorLeft[4] = {}; // 列印位置(0..3) Left in twips on the page
+    double anchorTop[4] = {};  // 列印位置(0..3) Top
     QString 文字大小 = "11";
 };
 
 // The common part of both procedures: measuring reset, 行高 choice, blocks 1..4.
 void drawSheetBody(SheetSurface& surface, SheetMeasurer& measurer, const SheetSource& source,
                    const SheetOptions& options);
-int lineHeightFor(const QString& sizeText);  // 行高表 with the failure rule of the sheet
+int lineHeightFor(const QString& sizeText); // 行高表 with the failure rule of the sheet
 
 // The text size as the sheet converts it for every font-size step: the whole text, blanks around it
 // aside, must read as a finite number; otherwise there is none and the step is skipped.

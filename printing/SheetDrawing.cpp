@@ -6,10 +6,7 @@
 
 namespace {
 
-bool fitsInt(long long v)
-{
-    return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
-}
+bool fitsInt(long long v) { return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max(); }
 
 // To the nearest twip into a working value; a result out of its range leaves the value as it was.
 template <typename T>
@@ -35,20 +32,11 @@ void SheetDrawing::setLineHeight(int twips)
         lineHeight_ = static_cast<int16_t>(twips);
 }
 
-bool SheetDrawing::setCurrentX(double twips)
-{
-    return assignRounded(currentX_, twips, toInt16HalfEven);
-}
+bool SheetDrawing::setCurrentX(double twips) { return assignRounded(currentX_, twips, toInt16HalfEven); }
 
-bool SheetDrawing::setCurrentY(double twips)
-{
-    return assignRounded(currentY_, twips, toInt16HalfEven);
-}
+bool SheetDrawing::setCurrentY(double twips) { return assignRounded(currentY_, twips, toInt16HalfEven); }
 
-bool SheetDrawing::setOriginX(double twips)
-{
-    return assignRounded(originX_, twips, toInt32HalfEven);
-}
+bool SheetDrawing::setOriginX(double twips) { return assignRounded(originX_, twips, toInt32HalfEven); }
 
 void SheetDrawing::takeOrigin(double anchorLeft, double anchorTop, double extraTop)
 {
@@ -58,10 +46,7 @@ void SheetDrawing::takeOrigin(double anchorLeft, double anchorTop, double extraT
     setCurrentY(originY_);
 }
 
-void SheetDrawing::retakeOriginX(double anchorLeft)
-{
-    setOriginX(anchorLeft + 90.0);
-}
+void SheetDrawing::retakeOriginX(double anchorLeft) { setOriginX(anchorLeft + 90.0); }
 
 void SheetDrawing::measure(const QString& text)
 {

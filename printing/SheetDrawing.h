@@ -16,7 +16,7 @@
 // that range is skipped and the value stays as it was, exactly like a surface call that fails.
 class SheetDrawing {
 public:
-    static constexpr int kRows = 601;   // 列印表格 rows 0..600; row 0 unused, row 1 the header
+    static constexpr int kRows = 601; // 列印表格 rows 0..600; row 0 unused, row 1 the header
     static constexpr int kColumns = 7;
 
     enum class Ending { Open, Closed };

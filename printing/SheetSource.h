@@ -12,5 +12,6 @@ public:
     virtual QString caption(const QString& name, int index = -1) const = 0; // label caption, text box/combo text
     virtual bool ticked(const QString& name, int index = -1) const = 0;     // check box value 1 / option chosen
     virtual bool visible(const QString& name, int index = -1) const = 0;    // the control's own visible flag
-    virtual int count(const QString& name, int index = -1) const = 0;       // row counts: "設備明細筆數"(k), "材料明細筆數", "商品明細筆數"
+    virtual int count(const QString& name,
+                      int index = -1) const = 0; // row counts: "設備明細筆數"(k), "材料明細筆數", "商品明細筆數"
 };

@@ -5,9 +5,10 @@
 namespace {
 
 const QString kEquipmentMarkers[10] = {
-    QStringLiteral("設備_工具"), QStringLiteral("設備_裝修飾"), QStringLiteral("設備_電器"), QStringLiteral("設備_桌椅"),
-    QStringLiteral("設備_宣傳"), QStringLiteral("設備_文具"),   QStringLiteral("設備_照明"), QStringLiteral("設備_機械"),
-    QStringLiteral("設備_清潔"), QStringLiteral("設備_其他"),
+    QStringLiteral("設備_工具"), QStringLiteral("設備_裝修飾"), QStringLiteral("設備_電器"),
+    QStringLiteral("設備_桌椅"), QStringLiteral("設備_宣傳"),   QStringLiteral("設備_文具"),
+    QStringLiteral("設備_照明"), QStringLiteral("設備_機械"),   QStringLiteral("設備_清潔"),
+    QStringLiteral("設備_其他"),
 };
 
 // A cell's leading number is not 0; a number too large to read counts as one that is not 0.
@@ -86,7 +87,9 @@ QString includeText(bool included) { return included ? QStringLiteral("1") : QSt
 std::vector<記錄行> collectBlock(const QString& name, const AnalysisTexts& t)
 {
     std::vector<記錄行> block;
-    const auto add = [&](const QString& kind, const QStringList& values) { block.push_back(lineOf(name, kind, values)); };
+    const auto add = [&](const QString& kind, const QStringList& values) {
+        block.push_back(lineOf(name, kind, values));
+    };
     const auto inc = [&](int i) { return includeText(t.基本勾選[static_cast<size_t>(i)]); };
 
     if (!t.基本租金[0].isEmpty())
@@ -102,7 +105,8 @@ std::vector<記錄行> collectBlock(const QString& name, const AnalysisTexts& t)
         if (holdsNumber(row.cells[1]) || !row.cells[3].isEmpty())
             add(row.kind, {row.cells[1], row.cells[2], row.cells[3], inc(row.box)});
     if (holdsNumber(t.員工費用[1]) || !t.員工費用[8].isEmpty())
-        add(marker::員工, {t.員工費用[1], t.員工費用[2], t.員工費用[3], t.員工費用[6], t.員工費用[7], t.員工費用[8], inc(5)});
+        add(marker::員工,
+            {t.員工費用[1], t.員工費用[2], t.員工費用[3], t.員工費用[6], t.員工費用[7], t.員工費用[8], inc(5)});
     if (holdsNumber(t.包吃費[1]) || !t.包吃費[3].isEmpty())
         add(marker::包吃, {t.員工費用[4], t.包吃費[1], t.包吃費[2], t.包吃費[3], inc(6)});
     const struct {

@@ -29,8 +29,8 @@ struct 記錄行 {
 // One line of the file as it stands. The reader starts afresh at every line end, so a damaged
 // line (a quote inside a field, a line cut short, too many fields) never shifts the lines after it.
 struct FileLine {
-    QByteArray bytes;            // the line with its line end; CR LF added to a last line without one
-    std::optional<QString> name; // field 1, when it can be read
+    QByteArray bytes;             // the line with its line end; CR LF added to a last line without one
+    std::optional<QString> name;  // field 1, when it can be read
     std::optional<記錄行> record; // the line, when it holds exactly twelve fields
 };
 

@@ -157,9 +157,10 @@ void RecordLoad::materialsLine(int table, const 記錄行& line)
     if (s_.材料列建立)
         s_.材料列建立(table, count);
     const std::vector<const ControlArray<Label>*> cells =
-        goods ? std::vector<const ControlArray<Label>*>{s_.商品名稱, s_.商品金額, s_.商品數量, s_.商品共計, s_.商品售價,
-                                                        s_.商品利潤, s_.商品備註}
-              : std::vector<const ControlArray<Label>*>{s_.材料名稱, s_.材料金額, s_.材料數量, s_.材料共計, s_.材料備註};
+        goods
+            ? std::vector<const ControlArray<Label>*>{s_.商品名稱, s_.商品金額, s_.商品數量, s_.商品共計,
+                                                      s_.商品售價, s_.商品利潤, s_.商品備註}
+            : std::vector<const ControlArray<Label>*>{s_.材料名稱, s_.材料金額, s_.材料數量, s_.材料共計, s_.材料備註};
     const QString& include = line.value(static_cast<int>(cells.size()) + 1);
     fillRow(cells, goods ? s_.商品勾選 : s_.材料勾選, *store, count, line, includeLenient(include));
 }

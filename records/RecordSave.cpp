@@ -58,7 +58,7 @@ AnalysisTexts analysisTextsOf(const Shell& s)
     }
     t.材料 = rowsOf({s.材料名稱, s.材料金額, s.材料數量, s.材料共計, s.材料備註}, s.材料勾選, s.材料明細筆數);
     t.商品 = rowsOf({s.商品名稱, s.商品金額, s.商品數量, s.商品共計, s.商品售價, s.商品利潤, s.商品備註}, s.商品勾選,
-                  s.商品明細筆數);
+                    s.商品明細筆數);
 
     if (s.預估金額)
         t.預估金額 = s.預估金額->textValue();

@@ -15,8 +15,8 @@ class SaveWindow {
 public:
     SaveWindow(Shell& shell, StartWindow& start);
 
-    PictureBox* window() const;     // 存取檔案窗(1)
-    PictureBox* namePanel() const;  // 存取檔案窗(2)
+    PictureBox* window() const;          // 存取檔案窗(1)
+    PictureBox* namePanel() const;       // 存取檔案窗(2)
     ControlArray<OptionButton> 存檔方式; // 0 "覆蓋", 1 "另儲", 2 "取消"
     CommandButton* 成本存檔;
     Label* 儲存名稱;

@@ -9,9 +9,9 @@
 // them, and the category registry every catalogue area writes to.
 struct BasicPort {
     PictureBox* 基本開銷 = nullptr;
-    ControlArray<Label>* 基本共計 = nullptr;  // (0) Tag is the monthly total, read by the summary
+    ControlArray<Label>* 基本共計 = nullptr; // (0) Tag is the monthly total, read by the summary
     std::function<void()> 基本表格排列;
-    std::function<void()> 增加種類;  // registers the word in 新增種類名
+    std::function<void()> 增加種類; // registers the word in 新增種類名
     TextBox* 新增種類名 = nullptr;
 
     ControlArray<Label>* 基本租金 = nullptr;

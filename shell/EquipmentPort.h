@@ -10,7 +10,7 @@
 // the arrays it creates for the materials to fill too.
 struct EquipmentPort {
     PictureBox* 增加設備框 = nullptr;
-    PictureBox* 設備類 = nullptr;  // the tables panel
+    PictureBox* 設備類 = nullptr; // the tables panel
     std::function<void()> 表格排列;
 
     // The row controls of category k (prefix of the category table).

@@ -10,9 +10,9 @@
 // table, element i = row i; the keypad edits 材料金額, 材料數量, 商品金額, 商品數量 and 商品售價.
 struct MaterialsPort {
     PictureBox* 增加材料框 = nullptr;
-    PictureBox* 材料類 = nullptr;      // the tables panel
-    PictureBox* 增加材料窗 = nullptr;  // add window for a material
-    PictureBox* 增加商品窗 = nullptr;  // add window for goods
+    PictureBox* 材料類 = nullptr;     // the tables panel
+    PictureBox* 增加材料窗 = nullptr; // add window for a material
+    PictureBox* 增加商品窗 = nullptr; // add window for goods
     std::function<void()> 表格排列二;
     // Which tables the next layout of the rows places: 2 the goods table alone, else both.
     int 排列範圍 = 0;

@@ -12,18 +12,21 @@ struct ShellCalls {
     // subsystem) does nothing.
     static void switchOn(OneShotTimer* t)
     {
-        if (t) t->switchOn();
+        if (t)
+            t->switchOn();
     }
     static void call(const std::function<void()>& f)
     {
-        if (f) f();
+        if (f)
+            f();
     }
     // A slot that this subsystem cannot do without: its owner must have been built first. A
     // missing one is a fault of the assembly, never skipped.
     template <class T>
     static T& required(T* slot, const char* what)
     {
-        if (!slot) qFatal("The Shell slot %s is missing: its owner was not built first.", what);
+        if (!slot)
+            qFatal("The Shell slot %s is missing: its owner was not built first.", what);
         return *slot;
     }
 };

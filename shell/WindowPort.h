@@ -9,7 +9,7 @@
 
 // Filled by app: the main window, its work area and what every subsystem draws on or asks of it.
 struct WindowPort {
-    QString folder;  // the program's folder, where the data files live
+    QString folder; // the program's folder, where the data files live
     Services services;
 
     Form* 模擬分析 = nullptr;
@@ -17,7 +17,7 @@ struct WindowPort {
     ScrollBar* 上下調整 = nullptr;
     Image* 離開 = nullptr;
     PictureStore* 圖庫 = nullptr;
-    PictureBox* 總計框 = nullptr;  // the summary bar
+    PictureBox* 總計框 = nullptr; // the summary bar
     // What the record save and load read and set of the summary bar, and the save image whose
     // mouse events open the save window.
     TextBox* 預估金額 = nullptr;

@@ -22,9 +22,11 @@ int shownWidth(const QWidget* button)
     const QObjectList& siblings = button->parentWidget()->children();
     for (auto it = std::find(siblings.begin(), siblings.end(), button); it != siblings.end(); ++it) {
         const auto* other = qobject_cast<const QWidget*>(*it);
-        if (!other || other == button || other->isHidden()) continue;
+        if (!other || other == button || other->isHidden())
+            continue;
         const QRect r = other->geometry();
-        if (r.intersects(own) && r.left() > own.left()) right = std::min(right, r.left());
+        if (r.intersects(own) && r.left() > own.left())
+            right = std::min(right, r.left());
     }
     return right - own.left();
 }
@@ -37,8 +39,8 @@ double neededWidth(const OptionButton* button)
     option.text = button->caption();
     const QStyle* style = button->style();
     return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, button)
-         + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, button)
-         + QFontMetricsF(button->QWidget::font()).horizontalAdvance(button->caption());
+           + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, button)
+           + QFontMetricsF(button->QWidget::font()).horizontalAdvance(button->caption());
 }
 
 class Captions : public WindowFixture {
@@ -55,9 +57,12 @@ protected:
 TEST_F(Captions, OptionCaptionsFitBesideTheirMarkAndBeforeTheirNeighbour)
 {
     std::vector<OptionButton*> options;
-    for (auto& [i, b] : window->equipment->設備按鈕.elements()) options.push_back(b);
-    for (auto& [i, b] : window->materials->記錄選項鈕.elements()) options.push_back(b);
-    for (auto& [i, b] : window->basic->staff->人員需求.elements()) options.push_back(b);
+    for (auto& [i, b] : window->equipment->設備按鈕.elements())
+        options.push_back(b);
+    for (auto& [i, b] : window->materials->記錄選項鈕.elements())
+        options.push_back(b);
+    for (auto& [i, b] : window->basic->staff->人員需求.elements())
+        options.push_back(b);
     ASSERT_EQ(options.size(), 16u);
     const QStringList named = {QStringLiteral("裝修裝飾"), QStringLiteral("桌椅設備"), QStringLiteral("照明設備"),
                                QStringLiteral("機械設備"), QStringLiteral("清潔用具"), QStringLiteral("製造材料"),
@@ -69,4 +74,4 @@ TEST_F(Captions, OptionCaptionsFitBesideTheirMarkAndBeforeTheirNeighbour)
         EXPECT_LE(neededWidth(o), shownWidth(o)) << o->caption().toStdString();
 }
 
-}  // namespace
+} // namespace

@@ -39,8 +39,8 @@ TEST_F(Consent, ConfirmWritesTheMarkerThenShowsTheMainWindowAfterTheThanks)
 
     const auto bytes = readAllBytes(pathOf(usage::kMarkerFile));
     ASSERT_TRUE(bytes.has_value());
-    const QByteArray expected = toCp950(QStringLiteral("\"已經同意使用條約\",\"同意時間2026-12-27 09:05:07\",\"") +
-                                         usage::statement() + QStringLiteral("\"\r\n"));
+    const QByteArray expected = toCp950(QStringLiteral("\"已經同意使用條約\",\"同意時間2026-12-27 09:05:07\",\"")
+                                        + usage::statement() + QStringLiteral("\"\r\n"));
     EXPECT_EQ(*bytes, expected);
     EXPECT_EQ(bytes->count("\r\n"), 39);
     EXPECT_FALSE(QFileInfo::exists(pathOf(usage::kMarkerTempFile)));
@@ -140,4 +140,4 @@ TEST_F(Consent, ClosingTheDialogEndsTheProgram)
     EXPECT_EQ(endRequests, 1);
 }
 
-}  // namespace
+} // namespace

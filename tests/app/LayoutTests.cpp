@@ -46,7 +46,7 @@ TEST_F(Layout, SummaryBarUnderTheMaterialsFrameUnlessTheBasicFrameReachesLower)
     for (const auto& c : cases) {
         equipmentFrame(0, 880);
         s->增加材料框->place(0, 1320, 7575, 1215);
-        s->材料類->place(0, 0, 7575, 680);  // materials bottom 2000
+        s->材料類->place(0, 0, 7575, 680); // materials bottom 2000
         s->增加材料框->show();
         // Used whether the basic frame is visible or not.
         s->基本開銷->hide();
@@ -69,9 +69,13 @@ TEST_F(Layout, ScrollMaximumRoundsHalvesToEven)
     const struct {
         float overflow;
         int maximum;
-    } cases[] = {{100, 1}, {40, 0}, {160, 2}, {280, 2},
+    } cases[] = {{100, 1},
+                 {40, 0},
+                 {160, 2},
+                 {280, 2},
                  // Every category and both materials tables full: beyond what 16 bits hold.
-                 {3780000, 31500}, {4000000, 33334}};
+                 {3780000, 31500},
+                 {4000000, 33334}};
     const float windowHeight = s->模擬分析->heightTwips();
     ASSERT_FLOAT_EQ(windowHeight, 9000);
     for (const auto& c : cases) {
@@ -106,7 +110,7 @@ TEST_F(Layout, ALowerMaximumMovesThePositionAndTheWorkAreaFollows)
     EXPECT_FLOAT_EQ(s->限制範圍->top(), -600);
     EXPECT_EQ(s->上下調整->tag(), QStringLiteral("5"));
 
-    s->限制範圍->setHeight(9000 + 250);  // (250 + 20) / 120 = 2.25 -> 2
+    s->限制範圍->setHeight(9000 + 250); // (250 + 20) / 120 = 2.25 -> 2
     s->外框排列();
     EXPECT_EQ(s->上下調整->value(), 2);
     EXPECT_FLOAT_EQ(s->限制範圍->top(), -240);
@@ -126,7 +130,8 @@ TEST_F(Layout, AScrolledWorkAreaIsNotMovedWhenNothingChanged)
         int moves = 0;
         bool eventFilter(QObject*, QEvent* e) override
         {
-            if (e->type() == QEvent::Move) ++moves;
+            if (e->type() == QEvent::Move)
+                ++moves;
             return false;
         }
     } counter;
@@ -141,7 +146,7 @@ TEST_F(Layout, AScrolledWorkAreaIsNotMovedWhenNothingChanged)
 TEST_F(Layout, TheSummaryBarStaysWithinScrollingReach)
 {
     equipmentFrame(0, 880);
-    s->基本開銷->place(7695, 120, 4095, 12000);  // the basic frame reaches far below the window
+    s->基本開銷->place(7695, 120, 4095, 12000); // the basic frame reaches far below the window
     s->基本開銷->show();
     s->總計框->place(0, 0, 11200, 435);
     s->外框排列();
@@ -155,14 +160,14 @@ TEST_F(Layout, TheSummaryBarStaysWithinScrollingReach)
 TEST_F(Layout, BasicFrameBesideTheWidestTableOrOpenAddWindow)
 {
     equipmentFrame(0, 880);
-    s->設備類->setWidth(6000);  // equipment edge 6120
+    s->設備類->setWidth(6000); // equipment edge 6120
     s->基本框排列位置();
     EXPECT_FLOAT_EQ(s->基本開銷->left(), 6120);
     EXPECT_FLOAT_EQ(s->基本開銷->top(), 120);
 
     s->增加材料框->place(0, 1320, 7575, 1215);
     s->增加材料框->show();
-    s->材料類->place(0, 0, 6000, 680);  // materials edge equal: the same value
+    s->材料類->place(0, 0, 6000, 680); // materials edge equal: the same value
     s->基本框排列位置();
     EXPECT_FLOAT_EQ(s->基本開銷->left(), 6120);
 
@@ -204,4 +209,4 @@ TEST_F(Layout, BordersAreDrawnOnTheVisiblePanels)
     EXPECT_TRUE(s->材料類->drawing().empty());
 }
 
-}  // namespace
+} // namespace

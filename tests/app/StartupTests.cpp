@@ -145,4 +145,4 @@ TEST_F(Startup, ClosingTheWindowEndsTheProgram)
     EXPECT_EQ(endRequests, 1);
 }
 
-}  // namespace
+} // namespace

@@ -142,7 +142,7 @@ TEST_F(Summary, SettingTheSameEstimateShowsNoFrame)
     EXPECT_FALSE(shell->基本開銷->visible());
 }
 
-}  // namespace
+} // namespace
 
 namespace {
 TEST_F(Summary, ClickingIntoTheEstimateSelectsItSoTypingReplacesIt)
@@ -155,7 +155,7 @@ TEST_F(Summary, ClickingIntoTheEstimateSelectsItSoTypingReplacesIt)
     QTest::keyClicks(summary->預估金額, QStringLiteral("25000"));
     EXPECT_EQ(summary->預估金額->textValue(), QStringLiteral("25000"));
 }
-}  // namespace
+} // namespace
 
 namespace {
 // A typed period counts at the next run that something else starts; leaving the box starts none.
@@ -179,4 +179,4 @@ TEST_F(Summary, ATypedPeriodStartsNoRunWhenTheBoxLosesTheFocus)
     runTimers();
     EXPECT_EQ(caption(2), QStringLiteral("每月需收入 750"));
 }
-}  // namespace
+} // namespace

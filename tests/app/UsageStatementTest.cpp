@@ -1,5 +1,5 @@
-#include "Cp950.h"
 #include "UsageStatement.h"
+#include "Cp950.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "BasicCellEditing.h"
 #include "BasicExpenses.h"
 #include "PremisesPanel.h"
+#include "QtPrinting.h"
 #include "StaffPanel.h"
 #include "UtilitiesPanel.h"
-#include "QtPrinting.h"
 #include "WindowFixture.h"
 
 #include <QApplication>

@@ -10,7 +10,8 @@ using BasicFrame = BasicWindow;
 QStringList captionsOf(const ControlArray<Label>* cells, int count)
 {
     QStringList captions;
-    for (int i = 0; i < count; ++i) captions << cells->at(i)->caption();
+    for (int i = 0; i < count; ++i)
+        captions << cells->at(i)->caption();
     return captions;
 }
 
@@ -30,7 +31,8 @@ TEST_F(BasicFrame, StartsAsItsNeighboursReadIt)
     EXPECT_EQ(shell->包吃費->at(0)->caption(), QStringLiteral("伙食"));
     EXPECT_EQ(shell->包住費->at(0)->caption(), QStringLiteral("住宿"));
     EXPECT_EQ(shell->住宿開銷->at(0)->caption(), QStringLiteral("開銷"));
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(shell->基本勾選->at(i)->value(), 0) << i;
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(shell->基本勾選->at(i)->value(), 0) << i;
 
     EXPECT_FALSE(shell->房租表格->visible());
     EXPECT_FALSE(shell->水電表格->visible());
@@ -49,9 +51,9 @@ TEST_F(BasicFrame, StartsAsItsNeighboursReadIt)
         Control* c;
         float left, top, width, height;
     } places[] = {
-        {shell->門面窗, 120, 360, 1095, 255},  {shell->電費窗, 120, 720, 1095, 255},
-        {shell->員工窗, 120, 1080, 975, 255},  {basic->基本統計框, 120, 1800, 3855, 360},
-        {shell->房租表格, 0, 3840, 3855, 1370}, {shell->水電表格, -10, 2160, 3855, 650},
+        {shell->門面窗, 120, 360, 1095, 255},     {shell->電費窗, 120, 720, 1095, 255},
+        {shell->員工窗, 120, 1080, 975, 255},     {basic->基本統計框, 120, 1800, 3855, 360},
+        {shell->房租表格, 0, 3840, 3855, 1370},   {shell->水電表格, -10, 2160, 3855, 650},
         {shell->員工表格, -10, 1920, 3855, 1600},
     };
     for (const auto& p : places) {
@@ -85,9 +87,11 @@ TEST_F(BasicFrame, TotalsRoundAfterEveryAdditionAndPublishTheMonthlyTotal)
     };
     InvestmentSummary* summary = window->summary.get();
     for (const auto& c : cases) {
-        for (int i = 0; i < 9; ++i) shell->基本勾選->at(i)->setValue(0);
+        for (int i = 0; i < 9; ++i)
+            shell->基本勾選->at(i)->setValue(0);
         count(shell->基本租金, 1, 0, QString::fromUtf8(c.rent));
-        if (c.deposit) count(shell->基本租金, 3, 1, QString::fromUtf8(c.deposit));
+        if (c.deposit)
+            count(shell->基本租金, 3, 1, QString::fromUtf8(c.deposit));
         EXPECT_TRUE(basic->基本總計算.enabled());
         runTimers();
         EXPECT_EQ(totalCaption(0), QStringLiteral("每月基本開支 ") + QString::fromUtf8(c.monthly)) << c.rent;
@@ -112,7 +116,8 @@ TEST_F(BasicFrame, EachIncludeBoxCountsItsOwnRow)
     shell->基本租金->at(2)->setCaption(QStringLiteral("100000"));
     shell->員工費用->at(6)->setCaption(QStringLiteral("100000"));
     shell->使用電費->at(2)->setCaption(QStringLiteral("100000"));
-    for (int i = 0; i < 9; ++i) count(added[i].cells, added[i].index, i, QString::number(1 << i));
+    for (int i = 0; i < 9; ++i)
+        count(added[i].cells, added[i].index, i, QString::number(1 << i));
     runTimers();
     EXPECT_EQ(totalTag(), QStringLiteral("511"));
     for (int i = 0; i < 9; ++i) {

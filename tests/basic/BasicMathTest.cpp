@@ -1,6 +1,6 @@
-#include "QtPrinting.h"
 #include "BasicMath.h"
 #include "Numbers.h"
+#include "QtPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ TEST(BasicTotal, RoundsTheRunningSumAfterEveryAddition)
     for (const auto& c : cases) {
         const double total = basicMonthlyTotal(c.ticked);
         EXPECT_EQ(total, c.monthly) << c.ticked.size() << " amounts";
-        if (!c.monthlyCaption) continue;
+        if (!c.monthlyCaption)
+            continue;
         EXPECT_EQ(monthlyTotalCaption(total), QString::fromUtf8(c.monthlyCaption));
         EXPECT_EQ(dailyTotalCaption(total), QString::fromUtf8(c.dailyCaption));
     }
@@ -47,9 +48,9 @@ TEST(UtilityArithmetic, ThirtyDayConversionsByPayment)
         const char* monthly;
         const char* daily;
     } cases[] = {
-        {Payment::Monthly, 1000, "1000", "33"},  {Payment::Daily, 35, "1050", "35"},
-        {Payment::Daily, 33.3, "999", "33.3"},   {Payment::Monthly, 999, "999", "33"},
-        {Payment::Monthly, -100, "-100", "-3"},  {Payment::Monthly, 0, "0", "0"},
+        {Payment::Monthly, 1000, "1000", "33"}, {Payment::Daily, 35, "1050", "35"},
+        {Payment::Daily, 33.3, "999", "33.3"},  {Payment::Monthly, 999, "999", "33"},
+        {Payment::Monthly, -100, "-100", "-3"}, {Payment::Monthly, 0, "0", "0"},
         {Payment::NotNeeded, 500, "0", "0"},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,7 @@
-#include "QtPrinting.h"
-#include "Categories.h"
 #include "CategoryRegistry.h"
+#include "Categories.h"
 #include "Fixtures.h"
+#include "QtPrinting.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -37,7 +37,8 @@ TEST_F(Registry, AListedWordLeavesTheFileByteForByte)
 TEST_F(Registry, EveryKindGetsItsOwnLineInTheOrderOfFirstUse)
 {
     QStringList words;
-    for (const Category& c : equipmentCategories()) words << c.word;
+    for (const Category& c : equipmentCategories())
+        words << c.word;
     words << rawMaterialsWord() << goodsWord() << premisesWord();
     QByteArray expected;
     for (const QString& w : words) {

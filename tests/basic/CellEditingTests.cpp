@@ -53,7 +53,8 @@ TEST_F(CellEditing, OtherCellsDoNotOpenTheKeypad)
     const struct {
         int selector;
         int index;
-    } others[] = {{0, 0}, {0, 5}, {0, 8}, {1, 0}, {1, 3}, {2, 3}, {3, 3}, {3, 6}, {3, 7}, {3, 8}, {4, 1}, {4, 2}, {5, 3}};
+    } others[] = {{0, 0}, {0, 5}, {0, 8}, {1, 0}, {1, 3}, {2, 3}, {3, 3},
+                  {3, 6}, {3, 7}, {3, 8}, {4, 1}, {4, 2}, {5, 3}};
     shell->編輯列 = 77;
     for (const auto& o : others) {
         Label* cell = arrayOf(o.selector)->at(o.index);
@@ -159,8 +160,14 @@ class TextPaths : public CellEditing {
 protected:
     std::vector<TextBox*> boxes() const
     {
-        return {editor,           premises->門面租金,   premises->押金,          premises->轉讓費,
-                premises->地址資料, premises->聯絡電話(0), premises->聯絡電話(1), premises->房租備註};
+        return {editor,
+                premises->門面租金,
+                premises->押金,
+                premises->轉讓費,
+                premises->地址資料,
+                premises->聯絡電話(0),
+                premises->聯絡電話(1),
+                premises->房租備註};
     }
     void prepare(TextBox* box)
     {
@@ -187,13 +194,13 @@ TEST_F(TextPaths, CommasAndQuotesNeverArriveTyped)
 TEST_F(TextPaths, CommasAndQuotesNeverArrivePasted)
 {
     for (TextBox* box : boxes()) {
-        for (const QString& bad : {QStringLiteral("x,y"), QStringLiteral("引\"號"), QStringLiteral("兩\r\n行"),
-                                   QStringLiteral("😀")}) {
+        for (const QString& bad :
+             {QStringLiteral("x,y"), QStringLiteral("引\"號"), QStringLiteral("兩\r\n行"), QStringLiteral("😀")}) {
             prepare(box);
             QGuiApplication::clipboard()->setText(bad);
             QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
             EXPECT_EQ(box->textValue(), QString()) << "Shift+Insert";
-            box->paste();  // the context menu's 貼上
+            box->paste(); // the context menu's 貼上
             EXPECT_EQ(box->textValue(), QString()) << "menu";
             QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
             EXPECT_EQ(box->textValue(), QString()) << "Ctrl+V";

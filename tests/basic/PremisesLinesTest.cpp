@@ -1,7 +1,7 @@
-#include "QtPrinting.h"
+#include "PremisesLines.h"
 #include "Cp950.h"
 #include "Fixtures.h"
-#include "PremisesLines.h"
+#include "QtPrinting.h"
 #include "TextFile.h"
 
 #include <QDir>
@@ -28,7 +28,8 @@ TEST(PremisesLine, StoresThirteenFieldsWithBareCodesInCp950)
     stall.premises = 0;
     stall.rentMode = 1;
     stall.rent = QStringLiteral("500");
-    EXPECT_EQ(premisesLine(stall), big5(R"("房租",0,0,1,"500","","","","","","","","")" "\r\n"));
+    EXPECT_EQ(premisesLine(stall), big5(R"("房租",0,0,1,"500","","","","","","","","")"
+                                        "\r\n"));
 
     PremisesAnswers shop;
     shop.need = 1;
@@ -67,7 +68,9 @@ TEST(SiteTable, ReadsEachPremisesLineIntoItsColumns)
          {"攤位", "", "", "", "", "自宅", "3", "4", "5"}},
         {premises("2", "0", "0", "100", kNothingElse), {"", "100", "3", "", "", "", "", "", ""}},
         // Codes written back as quoted text by another kind's rewrite read the same.
-        {big5(R"("房租","1","0","1","20","","","","","","","","")" "\r\n"), {"店面", "600", "20", "", "", "", "", "", ""}},
+        {big5(R"("房租","1","0","1","20","","","","","","","","")"
+              "\r\n"),
+         {"店面", "600", "20", "", "", "", "", "", ""}},
         // The rent is read leniently and made whole, halves to even.
         {premises("0", "0", "0", " 9000 ", kNothingElse), {"攤位", "9000", "300", "", "", "", "", "", ""}},
         {premises("0", "0", "0", "100.5", kNothingElse), {"攤位", "100", "3", "", "", "", "", "", ""}},
@@ -78,7 +81,8 @@ TEST(SiteTable, ReadsEachPremisesLineIntoItsColumns)
         {premises("0", "0", "0", "99999999999", kNothingElse), {"攤位", "", "", "", "", "", "", "", ""}},
         {premises("0", "0", "5", "100", R"("8","9","","","","","","")"), {"攤位", "", "", "8", "9", "", "", "", ""}},
         // A daily rent whose month passes 32 bits is not wrapped.
-        {premises("1", "0", "1", "2000000000", kNothingElse), {"店面", "60000000000", "2000000000", "", "", "", "", "", ""}},
+        {premises("1", "0", "1", "2000000000", kNothingElse),
+         {"店面", "60000000000", "2000000000", "", "", "", "", "", ""}},
     };
     for (const auto& c : cases) {
         const SiteTable t = readSiteTable(c.line);
@@ -94,8 +98,9 @@ TEST(SiteTable, ReadsEachPremisesLineIntoItsColumns)
 TEST(SiteTable, SkipsOtherKindsAndStopsCleanlyAtACutShortLine)
 {
     const QByteArray file = premises("0", "0", "0", "100", kNothingElse)
-        + big5(R"("工具用品","鐵鎚","100","1","","","","","","","","","備註")" "\r\n")
-        + premises("1", "0", "0", "200", kNothingElse) + big5(R"("房租",0,0,0,"300","")");
+                            + big5(R"("工具用品","鐵鎚","100","1","","","","","","","","","備註")"
+                                   "\r\n")
+                            + premises("1", "0", "0", "200", kNothingElse) + big5(R"("房租",0,0,0,"300","")");
     const SiteTable t = readSiteTable(file);
     EXPECT_EQ(t.count, 2);
     EXPECT_EQ(t.rows.at(1, 1), QStringLiteral("200"));
@@ -107,15 +112,17 @@ TEST(SiteTable, SkipsOtherKindsAndStopsCleanlyAtACutShortLine)
 TEST(SiteTable, ADamagedLineShiftsNoSiteAfterIt)
 {
     const char* const damaged[] = {
-        R"("房租",0,0,0,"100","","","","","","","","",)",       // a separator comma, no line end
-        R"("房租",0,0,0,"100","","","東區","","","","","角間)" "\r\n", // a quote left open
-        R"("房租",0,0,0,"100")" "\r\n",                         // too few fields
+        R"("房租",0,0,0,"100","","","","","","","","",)", // a separator comma, no line end
+        R"("房租",0,0,0,"100","","","東區","","","","","角間)"
+        "\r\n", // a quote left open
+        R"("房租",0,0,0,"100")"
+        "\r\n", // too few fields
         "\r\n",
     };
     for (const char* line : damaged) {
         SCOPED_TRACE(line);
         const QByteArray file = premises("0", "0", "0", "100", kNothingElse) + big5(line) + "\r\n"
-            + premises("1", "0", "0", "200", R"("","","西門町","","","","","")");
+                                + premises("1", "0", "0", "200", R"("","","西門町","","","","","")");
         const SiteTable t = readSiteTable(file);
         ASSERT_GE(t.count, 2);
         EXPECT_EQ(t.rows.at(t.count - 1, 1), QStringLiteral("200"));
@@ -168,7 +175,8 @@ TEST_F(SiteList, APositionMapsToTheEntryItShows)
         int position;
         int row;
     } cases[] = {{0, -1}, {-1, -1}, {1, 2}, {2, 1}, {3, 0}, {4, -1}};
-    for (const auto& c : cases) EXPECT_EQ(siteRowOfListPosition(three, 4, c.position), c.row) << c.position;
+    for (const auto& c : cases)
+        EXPECT_EQ(siteRowOfListPosition(three, 4, c.position), c.row) << c.position;
     // Lines left from an earlier read that found nothing show no entry.
     EXPECT_EQ(siteRowOfListPosition(readSiteTable(QByteArray()), 4, 1), -1);
 }
@@ -176,8 +184,9 @@ TEST_F(SiteList, APositionMapsToTheEntryItShows)
 TEST(SiteListWidth, ACellPastTheByteCounterIsShownWholeAndUnpadded)
 {
     const QByteArray address = QByteArray(130, 'x').replace("x", big5("路"));
-    const SiteTable t = readSiteTable(premises("0", "0", "0", "1", kNothingElse)
-                                      + big5("\"房租\",0,0,0,\"2\",\"\",\"\",\"") + address + "\",\"9\",\"\",\"\",\"\",\"\"\r\n");
+    const SiteTable t =
+        readSiteTable(premises("0", "0", "0", "1", kNothingElse) + big5("\"房租\",0,0,0,\"2\",\"\",\"\",\"") + address
+                      + "\",\"9\",\"\",\"\",\"\",\"\"\r\n");
     const QStringList lines = siteListLines(t);
     ASSERT_EQ(lines.size(), 3);
     const QString longAddress = fromCp950(address);

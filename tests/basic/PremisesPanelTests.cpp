@@ -22,7 +22,8 @@ protected:
         }
         TextBox* const boxes[] = {premises->押金,        premises->轉讓費,      premises->地址資料,
                                   premises->聯絡電話(0), premises->聯絡電話(1), premises->房租備註};
-        for (int i = 0; i < rest.size(); ++i) type(boxes[i], rest[i]);
+        for (int i = 0; i < rest.size(); ++i)
+            type(boxes[i], rest[i]);
     }
     void chooseLine(int position)
     {
@@ -34,13 +35,15 @@ protected:
     QStringList rentCells() const
     {
         QStringList cells;
-        for (int i = 0; i < 9; ++i) cells << shell->基本租金->at(i)->caption();
+        for (int i = 0; i < 9; ++i)
+            cells << shell->基本租金->at(i)->caption();
         return cells;
     }
     QStringList listLines() const
     {
         QStringList lines;
-        for (int i = 0; i < premises->場地清單->lineCount(); ++i) lines << premises->場地清單->line(i);
+        for (int i = 0; i < premises->場地清單->lineCount(); ++i)
+            lines << premises->場地清單->line(i);
         return lines;
     }
 };
@@ -51,9 +54,11 @@ TEST_F(Premises, AtStartOnlyTheOpeningButtonShows)
     EXPECT_FLOAT_EQ(shell->門面窗->height(), 255);
     EXPECT_EQ(premises->場地設定(0)->caption(), QStringLiteral("場 地 需 求"));
     for (QWidget* child : shell->門面窗->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child == premises->場地設定(0) || child->isHidden()) continue;
+        if (child == premises->場地設定(0) || child->isHidden())
+            continue;
         const QRect r = child->geometry();
-        EXPECT_TRUE(r.left() >= 1095 / 15 || r.top() >= 255 / 15) << "seen at start: " << child->metaObject()->className();
+        EXPECT_TRUE(r.left() >= 1095 / 15 || r.top() >= 255 / 15)
+            << "seen at start: " << child->metaObject()->className();
     }
     for (Control* hidden : std::initializer_list<Control*>{premises->選項欄(0), premises->選項欄(1), premises->門面地址,
                                                            premises->門面確定, premises->房租表格, premises->場地清單})
@@ -71,7 +76,8 @@ TEST_F(Premises, TheNeedShowsTheRentedOrOwnedChoiceBesideIt)
     click(premises->場地設定(0));
     for (const auto& c : cases) {
         tick(premises->營業處(1));
-        for (int i = 0; i < 9; ++i) shell->基本租金->at(i)->setCaption(QStringLiteral("x"));
+        for (int i = 0; i < 9; ++i)
+            shell->基本租金->at(i)->setCaption(QStringLiteral("x"));
         tick(premises->門面需求(c.need));
         EXPECT_TRUE(premises->選項欄(0)->visible());
         EXPECT_FLOAT_EQ(premises->選項欄(0)->top(), c.top);
@@ -119,11 +125,11 @@ TEST_F(Premises, RentedAndOwnedOpenTheirInputs)
 
 TEST_F(Premises, AConfirmAppendsTheExactLineAndRegistersTheWordOnce)
 {
-    enter(1, 0, 0, QStringLiteral("15000"),
-          {"30000", "50000", "台北市中山路100號", "02-2345-6789", "", "近捷運站"});
+    enter(1, 0, 0, QStringLiteral("15000"), {"30000", "50000", "台北市中山路100號", "02-2345-6789", "", "近捷運站"});
     premises->門面確定->press();
-    const QByteArray line = big5(R"("房租",1,0,0,"15000","30000","50000","台北市中山路100號","02-2345-6789","","","","近捷運站")"
-                                 "\r\n");
+    const QByteArray line =
+        big5(R"("房租",1,0,0,"15000","30000","50000","台北市中山路100號","02-2345-6789","","","","近捷運站")"
+             "\r\n");
     EXPECT_EQ(readAllBytes(catalogue()), line);
     EXPECT_EQ(readAllBytes(pathOf(kRegistryFile)), big5("\"房租\"\r\n"));
     EXPECT_EQ(shell->新增種類名->textValue(), QStringLiteral("房租"));
@@ -146,7 +152,9 @@ TEST_F(Premises, AConfirmAppendsTheExactLineAndRegistersTheWordOnce)
     enter(0, 0, 1, QStringLiteral("500"));
     premises->門面確定->press();
     runTimers();
-    EXPECT_EQ(readAllBytes(catalogue()), line + big5(R"("房租",0,0,1,"500","","","","","","","","")" "\r\n"));
+    EXPECT_EQ(readAllBytes(catalogue()), line
+                                             + big5(R"("房租",0,0,1,"500","","","","","","","","")"
+                                                    "\r\n"));
     EXPECT_EQ(readAllBytes(pathOf(kRegistryFile)), big5("\"房租\"\r\n"));
     EXPECT_EQ(listLines().size(), 3);
     EXPECT_TRUE(listLines()[1].startsWith(QStringLiteral("攤位 15000 500 "))) << "the newest first";
@@ -157,12 +165,14 @@ protected:
     void SetUp() override
     {
         Premises::SetUp();
-        ASSERT_TRUE(writeBytes(
-            catalogue(),
-            big5(R"("房租",0,0,0,"9000","18000","","東區","111","112","","","角間")" "\r\n"
-                 R"("工具用品","鐵鎚","100","1","","","","","","","","","")" "\r\n"
-                 R"("房租",1,0,1,"250","","","西門町","","","","","")" "\r\n"
-                 R"("房租",1,1,0,"777","","","自宅","222","223","","","樓下")" "\r\n")));
+        ASSERT_TRUE(writeBytes(catalogue(), big5(R"("房租",0,0,0,"9000","18000","","東區","111","112","","","角間")"
+                                                 "\r\n"
+                                                 R"("工具用品","鐵鎚","100","1","","","","","","","","","")"
+                                                 "\r\n"
+                                                 R"("房租",1,0,1,"250","","","西門町","","","","","")"
+                                                 "\r\n"
+                                                 R"("房租",1,1,0,"777","","","自宅","222","223","","","樓下")"
+                                                 "\r\n")));
         click(premises->場地設定(0));
         runTimers();
     }
@@ -188,7 +198,8 @@ TEST_F(Premises, AVeryLongSiteLineIsReadAndListedInLinearTime)
     QString address;
     const auto listWith = [&](int megabytes) {
         address = QString(megabytes * 500 * 1000, u'區'); // two bytes each in the file
-        writeCatalogue({QStringLiteral("\"房租\",1,1,0,\"\",\"\",\"\",\"%1\",\"222\",\"\",\"\",\"\",\"\"").arg(address)});
+        writeCatalogue(
+            {QStringLiteral("\"房租\",1,1,0,\"\",\"\",\"\",\"%1\",\"222\",\"\",\"\",\"\",\"\"").arg(address)});
         return leastMilliseconds([&] {
             premises->讀取場地檔案.switchOn();
             runTimers();
@@ -286,8 +297,8 @@ TEST_F(Premises, ResetEmptiesEveryInput)
     enter(0, 0, 0, QStringLiteral("1"), {"2", "3", "4", "5", "6", "7"});
     const float utilitiesTop = shell->電費窗->top();
     premises->門面重設->press();
-    for (TextBox* box : {premises->門面租金, premises->押金, premises->轉讓費, premises->地址資料, premises->聯絡電話(0),
-                         premises->聯絡電話(1), premises->房租備註})
+    for (TextBox* box : {premises->門面租金, premises->押金, premises->轉讓費, premises->地址資料,
+                         premises->聯絡電話(0), premises->聯絡電話(1), premises->房租備註})
         EXPECT_EQ(box->textValue(), QString());
     EXPECT_FALSE(premises->門面需求(0)->value());
     EXPECT_FALSE(premises->營業處(0)->value());
@@ -301,7 +312,7 @@ TEST_F(Premises, ResetEmptiesEveryInput)
 
 TEST_F(Premises, AFailedWriteKeepsTheAnswersAndSaysSo)
 {
-    ASSERT_TRUE(QDir().mkdir(catalogue()));  // a catalogue that cannot be written
+    ASSERT_TRUE(QDir().mkdir(catalogue())); // a catalogue that cannot be written
     enter(1, 0, 0, QStringLiteral("15000"), {"30000", "", "中山路"});
     premises->門面確定->press();
     ASSERT_EQ(messages.texts.size(), 1);
@@ -320,12 +331,14 @@ TEST_F(Premises, ARegistryThatCannotBeWrittenDoesNotStopTheLine)
     enter(0, 1, -1, QString(), {"", "", "自宅"});
     premises->門面確定->press();
     EXPECT_TRUE(messages.texts.isEmpty());
-    EXPECT_EQ(readAllBytes(catalogue()), big5(R"("房租",0,1,0,"","","","自宅","","","","","")" "\r\n"));
+    EXPECT_EQ(readAllBytes(catalogue()), big5(R"("房租",0,1,0,"","","","自宅","","","","","")"
+                                              "\r\n"));
 }
 
 TEST_F(Premises, AnUnreadableCatalogueListsNothingAndTheReadEnds)
 {
-    ASSERT_TRUE(writeBytes(catalogue(), big5(R"("房租",0,0,0,"9000","","","","","","","","")" "\r\n")));
+    ASSERT_TRUE(writeBytes(catalogue(), big5(R"("房租",0,0,0,"9000","","","","","","","","")"
+                                             "\r\n")));
     {
         const UnreadableFile locked(dir.path(), catalogue());
         click(premises->場地設定(0));

@@ -17,7 +17,8 @@ protected:
     QStringList cells(ControlArray<Label>* array, std::initializer_list<int> indices) const
     {
         QStringList captions;
-        for (int i : indices) captions << array->at(i)->caption();
+        for (int i : indices)
+            captions << array->at(i)->caption();
         return captions;
     }
 };
@@ -44,7 +45,8 @@ TEST_F(Staff, AConfirmFillsTheStaffMealAndLodgingRows)
     EXPECT_TRUE(coversItsPanel(shell->員工表格));
     EXPECT_FLOAT_EQ(basic->基本統計框->top(), shell->員工窗->top() + 1600 + 120);
 
-    for (int box = 5; box <= 8; ++box) shell->基本勾選->at(box)->setValue(1);
+    for (int box = 5; box <= 8; ++box)
+        shell->基本勾選->at(box)->setValue(1);
     runTimers();
     EXPECT_EQ(totalCaption(0), QStringLiteral("每月基本開支 94500"));
     EXPECT_EQ(totalCaption(1), QStringLiteral("每天基本開支 3150"));
@@ -74,7 +76,8 @@ TEST_F(Staff, ProductsTakeTheNumbersAsTyped)
 
 TEST_F(Staff, CellsOfUntickedInputsKeepTheirText)
 {
-    for (auto* cells : {shell->包吃費, shell->包住費, shell->住宿開銷}) cells->at(1)->setCaption(QStringLiteral("舊"));
+    for (auto* cells : {shell->包吃費, shell->包住費, shell->住宿開銷})
+        cells->at(1)->setCaption(QStringLiteral("舊"));
     shell->員工費用->at(4)->setCaption(QStringLiteral("舊"));
     needStaff();
     fill("100", "1");

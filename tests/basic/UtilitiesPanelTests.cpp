@@ -13,7 +13,8 @@ protected:
     // Chooses an option (-1 for none) and types the amount into the box it shows.
     void pay(ControlArray<OptionButton>& options, int option, TextBox* amount, const char* typed)
     {
-        if (option < 0) return;
+        if (option < 0)
+            return;
         tick(options(option));
         if (option < 2) {
             EXPECT_TRUE(amount->hasFocus());
@@ -43,17 +44,14 @@ TEST_F(Utilities, AConfirmWritesTheMonthlyAndDailyCellsAndPicksThePanelsLook)
         const char* cells[4];
         Look look;
     } cases[] = {
-        {0, "1000", 2, "", {"1000", "33", "0", "0"}, Table},
-        {1, "35", 2, "", {"1050", "35", "0", "0"}, Table},
-        {2, "", 1, "33.3", {"0", "0", "999", "33.3"}, Table},
-        {2, "", 0, "999", {"0", "0", "999", "33"}, Table},
-        {0, "033", 2, "", {"33", "1", "0", "0"}, Table},
-        {0, "", 1, "", {"0", "0", "0", "0"}, Collapsed},
-        {2, "", 2, "", {"0", "0", "0", "0"}, Collapsed},
-        {0, "-100", 2, "", {"-100", "-3", "0", "0"}, Form},
+        {0, "1000", 2, "", {"1000", "33", "0", "0"}, Table},  {1, "35", 2, "", {"1050", "35", "0", "0"}, Table},
+        {2, "", 1, "33.3", {"0", "0", "999", "33.3"}, Table}, {2, "", 0, "999", {"0", "0", "999", "33"}, Table},
+        {0, "033", 2, "", {"33", "1", "0", "0"}, Table},      {0, "", 1, "", {"0", "0", "0", "0"}, Collapsed},
+        {2, "", 2, "", {"0", "0", "0", "0"}, Collapsed},      {0, "-100", 2, "", {"-100", "-3", "0", "0"}, Form},
     };
     for (const auto& c : cases) {
-        if (!shell->水電設定->visible()) click(utilities->水電項目(0));
+        if (!shell->水電設定->visible())
+            click(utilities->水電項目(0));
         open();
         pay(utilities->繳電方式, c.electricity, utilities->電費金額, c.electricityAmount);
         pay(utilities->繳水方式, c.water, utilities->水費金額, c.waterAmount);

@@ -110,7 +110,8 @@ TEST_F(CatalogueFileTest, ReadStopsAtTheTableLimitAndPassesACutShortLineOver)
 {
     QByteArray file;
     for (int i = 0; i < kCatalogueEntryLimit + 3; ++i)
-        file += cp950Lines({QStringLiteral("\"清潔用具\",\"掃把%1\",1,1,1,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"").arg(i)});
+        file += cp950Lines(
+            {QStringLiteral("\"清潔用具\",\"掃把%1\",1,1,1,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"").arg(i)});
     file += cp950Lines({QStringLiteral("\"工具用品\",\"錘子\",1,1,1,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"")});
     file += toCp950(QStringLiteral("\"工具用品\",\"半行\",1,1"));
     write(file);
@@ -132,10 +133,15 @@ TEST_F(CatalogueFileTest, RewriteKeepsEveryOtherLineByteForByte)
     read();
     tables[6].set(1, ec::kPrice, QStringLiteral("2600"));
     const QString word = QStringLiteral("照明設備");
-    ASSERT_EQ(rewriteCatalogueKind(path(), tempPath(), word, counts[6], rewrittenEquipmentLines(word, tables[6], counts[6])),
-              CatalogueWrite::Done);
+    ASSERT_EQ(
+        rewriteCatalogueKind(path(), tempPath(), word, counts[6], rewrittenEquipmentLines(word, tables[6], counts[6])),
+        CatalogueWrite::Done);
     const QByteArray expected = cp950Lines({
-        lines[0], lines[1], lines[3], lines[5], lines[6],
+        lines[0],
+        lines[1],
+        lines[3],
+        lines[5],
+        lines[6],
         QStringLiteral("\"照明設備\",\"吸頂燈\",\"1200\",\"4\",4800,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"LED\""),
         QStringLiteral("\"照明設備\",\"招牌燈\",\"2600\",\"1\",2600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""),
         QStringLiteral("\"照明設備\",\"檯燈\",\"650\",\"2\",1300,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""),
@@ -151,10 +157,14 @@ TEST_F(CatalogueFileTest, AnEntryWithoutNameIsLeftOutOfTheRewrite)
     read();
     tables[0].set(0, ec::kName, QString());
     const QString word = QStringLiteral("工具用品");
-    ASSERT_EQ(rewriteCatalogueKind(path(), tempPath(), word, counts[0], rewrittenEquipmentLines(word, tables[0], counts[0])),
-              CatalogueWrite::Done);
-    EXPECT_EQ(bytes(), cp950Lines({lines[0], lines[2], lines[3], lines[4], lines[6], lines[7],
-                                   QStringLiteral("\"工具用品\",\"梯子\",\"800\",\"2\",1600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"鋁製\"")}));
+    ASSERT_EQ(
+        rewriteCatalogueKind(path(), tempPath(), word, counts[0], rewrittenEquipmentLines(word, tables[0], counts[0])),
+        CatalogueWrite::Done);
+    EXPECT_EQ(
+        bytes(),
+        cp950Lines(
+            {lines[0], lines[2], lines[3], lines[4], lines[6], lines[7],
+             QStringLiteral("\"工具用品\",\"梯子\",\"800\",\"2\",1600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"鋁製\"")}));
 }
 
 TEST_F(CatalogueFileTest, RewriteThatCannotFinishLeavesTheOldFile)
@@ -189,8 +199,8 @@ TEST_F(CatalogueFileTest, ADamagedLineShiftsNoEntryAfterIt)
         const char* line;
         int tools; // tool entries read, the damaged line's own among them when it holds all its fields
     } cases[] = {
-        {"separator comma and no line end",
-         "\"工具用品\",\"鋸子\",300,1,300,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",", 3},
+        {"separator comma and no line end", "\"工具用品\",\"鋸子\",300,1,300,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",",
+         3},
         {"field too many", "\"工具用品\",\"鋸子\",300,1,300,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"多\"\r\n", 3},
         {"unclosed quote", "\"工具用品\",\"鋸子\",300,1,300,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"備註\r\n", 3},
         {"too few fields", "\"工具用品\",\"鋸子\",300\r\n", 2},
@@ -201,14 +211,16 @@ TEST_F(CatalogueFileTest, ADamagedLineShiftsNoEntryAfterIt)
         SCOPED_TRACE(c.what);
         const QByteArray damaged = toCp950(QString::fromUtf8(c.line));
         write(good + damaged);
-        ASSERT_EQ(appendCatalogueLine(path(), lighting, addedEquipmentLine(lighting, QStringLiteral("壁燈"), "300", "2", QString())),
+        ASSERT_EQ(appendCatalogueLine(path(), lighting,
+                                      addedEquipmentLine(lighting, QStringLiteral("壁燈"), "300", "2", QString())),
                   CatalogueWrite::Done);
         read();
         ASSERT_EQ(counts[6], 4);
         EXPECT_EQ(row(6, 3), (QStringList{"壁燈", "300", "2", "", "4650", "600"}));
         EXPECT_EQ(counts[0], c.tools);
 
-        ASSERT_EQ(rewriteCatalogueKind(path(), tempPath(), lighting, counts[6], rewrittenEquipmentLines(lighting, tables[6], counts[6])),
+        ASSERT_EQ(rewriteCatalogueKind(path(), tempPath(), lighting, counts[6],
+                                       rewrittenEquipmentLines(lighting, tables[6], counts[6])),
                   CatalogueWrite::Done);
         read();
         ASSERT_EQ(counts[6], 4);
@@ -222,34 +234,35 @@ TEST_F(CatalogueFileTest, ADamagedLineShiftsNoEntryAfterIt)
 // fields, empty bare fields, LF alone, no final line end) list exactly as they always have.
 TEST_F(CatalogueFileTest, WellFormedLinesListAsTheyAlwaysHave)
 {
-    write(QByteArray(toCp950(QStringLiteral(
-        "\"工具用品\",\"電鑽\",1500,1,1500,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"充電式\"\r\n"
-        "\"房租\",0,0,1,\"500\",\"1000\",\"\",\"台北市\",\"02\",\"\",\"\",\"\",\"\"\r\n"
-        "\"工具用品\",\"梯子, 鋁製\",\"800\",\"2\",\"1600\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\n"
-        "\"工具用品\", \"鎚\" , 12.5 ,3,38,,,,,,,,\"木柄\""))));
+    write(QByteArray(toCp950(
+        QStringLiteral("\"工具用品\",\"電鑽\",1500,1,1500,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"充電式\"\r\n"
+                       "\"房租\",0,0,1,\"500\",\"1000\",\"\",\"台北市\",\"02\",\"\",\"\",\"\",\"\"\r\n"
+                       "\"工具用品\",\"梯子, 鋁製\",\"800\",\"2\",\"1600\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\n"
+                       "\"工具用品\", \"鎚\" , 12.5 ,3,38,,,,,,,,\"木柄\""))));
     const CatalogueRead r = read();
     EXPECT_FALSE(r.cutShort);
     EXPECT_EQ(catalogueListLines(tables[0], counts[0], 5), (QStringList{
-                                                              QStringLiteral("名稱       金額 數量 備註   累積費用"),
-                                                              QStringLiteral("鎚         12.5 3    木柄   2312.5"),
-                                                              QStringLiteral("梯子, 鋁製 800  2           2300"),
-                                                              QStringLiteral("電鑽       1500 1    充電式 1500"),
-                                                          }));
+                                                               QStringLiteral("名稱       金額 數量 備註   累積費用"),
+                                                               QStringLiteral("鎚         12.5 3    木柄   2312.5"),
+                                                               QStringLiteral("梯子, 鋁製 800  2           2300"),
+                                                               QStringLiteral("電鑽       1500 1    充電式 1500"),
+                                                           }));
 }
 
 TEST(CatalogueList, LinesArePaddedByBytesHeaderFirstNewestNext)
 {
     TextTable t(ec::kColumns);
-    const QStringList rows[] = {{"電鑽", "1500", "1", "", "1500"}, {"梯子", "800", "2", "鋁製", "2300"},
+    const QStringList rows[] = {{"電鑽", "1500", "1", "", "1500"},
+                                {"梯子", "800", "2", "鋁製", "2300"},
                                 {"名稱", "金額", "數量", "備註", "累積費用"}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 5; ++c)
             t.set(r, c, rows[r][c]);
     EXPECT_EQ(catalogueListLines(t, 2, 5), (QStringList{
-                                                QStringLiteral("名稱 金額 數量 備註 累積費用"),
-                                                QStringLiteral("梯子 800  2    鋁製 2300"),
-                                                QStringLiteral("電鑽 1500 1         1500"),
-                                            }));
+                                               QStringLiteral("名稱 金額 數量 備註 累積費用"),
+                                               QStringLiteral("梯子 800  2    鋁製 2300"),
+                                               QStringLiteral("電鑽 1500 1         1500"),
+                                           }));
 
     // A long name widens its own column on every line.
     t.set(0, 0, QStringLiteral("十二個字的很長很長的名稱"));

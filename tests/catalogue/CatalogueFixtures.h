@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-
 inline QString fromBytes(const QByteArray& bytes) { return fromCp950(bytes); }
 
 // A mixed catalogue: premises (bare numbers), tools, lighting, raw materials and goods.

@@ -25,8 +25,8 @@ TEST(Categories, TableHoldsTheTenCategoriesInOrder)
 TEST(Categories, OnlyAnExactEquipmentWordNamesACategory)
 {
     const QString notEquipment[] = {
-        rawMaterialsWord(), goodsWord(), premisesWord(), QStringLiteral("其 他"),
-        QStringLiteral(" 其他"), QStringLiteral("工具"), QString(),
+        rawMaterialsWord(),     goodsWord(), premisesWord(), QStringLiteral("其 他"), QStringLiteral(" 其他"),
+        QStringLiteral("工具"), QString(),
     };
     for (const QString& word : notEquipment) {
         SCOPED_TRACE(word.toStdString());

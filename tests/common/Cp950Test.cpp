@@ -23,15 +23,17 @@ TEST_P(Cp950Encode, EncodesAndDecodesBackToTheSameText)
     EXPECT_EQ(fromCp950(c.bytes), c.text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, Cp950Encode,
-    ::testing::Values(
-        EncodeCase{"Empty", QString(), QByteArray()},
-        EncodeCase{"Ascii", QStringLiteral("ab 12,\"x\"\r\n"), QByteArray("ab 12,\"x\"\r\n")},
-        EncodeCase{"Chinese", QStringLiteral("中文"), QByteArray("\xA4\xA4\xA4\xE5")},
-        EncodeCase{"Mixed", QStringLiteral("電鍋2"), QByteArray("\xB9\x71\xC1\xE7" "2")},
-        // Second byte 0x5C, the backslash: must not be taken for ASCII.
-        EncodeCase{"TrailBackslash", QStringLiteral("﹏"), QByteArray("\xA1\x5C")},
-        EncodeCase{"Euro", QStringLiteral("€"), QByteArray("\xA3\xE1")}),
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Cp950Encode,
+    ::testing::Values(EncodeCase{"Empty", QString(), QByteArray()},
+                      EncodeCase{"Ascii", QStringLiteral("ab 12,\"x\"\r\n"), QByteArray("ab 12,\"x\"\r\n")},
+                      EncodeCase{"Chinese", QStringLiteral("中文"), QByteArray("\xA4\xA4\xA4\xE5")},
+                      EncodeCase{"Mixed", QStringLiteral("電鍋2"),
+                                 QByteArray("\xB9\x71\xC1\xE7"
+                                            "2")},
+                      // Second byte 0x5C, the backslash: must not be taken for ASCII.
+                      EncodeCase{"TrailBackslash", QStringLiteral("﹏"), QByteArray("\xA1\x5C")},
+                      EncodeCase{"Euro", QStringLiteral("€"), QByteArray("\xA3\xE1")}),
     [](const auto& test) { return std::string(test.param.name); });
 
 struct RefusedCase {
@@ -56,16 +58,20 @@ TEST_P(Cp950Refuse, ReportsFailureWithoutSubstituteCharacter)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Cp950Refuse,
-    ::testing::Values(
-        RefusedCase{"Emoji", QStringLiteral("😀"), QByteArray(), 1},
-        RefusedCase{"EmojiBetween", QStringLiteral("中😀a"), QByteArray("\xA4\xA4" "a"), 4},
-        RefusedCase{"Yen", QStringLiteral("¥"), QByteArray(), 1},
-        RefusedCase{"Simplified", QStringLiteral("电a"), QByteArray("a"), 2}),
-    [](const auto& test) { return std::string(test.param.name); });
+                         ::testing::Values(RefusedCase{"Emoji", QStringLiteral("😀"), QByteArray(), 1},
+                                           RefusedCase{"EmojiBetween", QStringLiteral("中😀a"),
+                                                       QByteArray("\xA4\xA4"
+                                                                  "a"),
+                                                       4},
+                                           RefusedCase{"Yen", QStringLiteral("¥"), QByteArray(), 1},
+                                           RefusedCase{"Simplified", QStringLiteral("电a"), QByteArray("a"), 2}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Cp950Decode, DamagedBytesBecomeReplacementCharactersAndDecodingGoesOn)
 {
-    EXPECT_EQ(fromCp950(QByteArray("ab\xFF\xFF" "cd")), QStringLiteral("ab\uFFFD\uFFFDcd"));
+    EXPECT_EQ(fromCp950(QByteArray("ab\xFF\xFF"
+                                   "cd")),
+              QStringLiteral("ab\uFFFD\uFFFDcd"));
     // A lead byte cut off by the end of the input.
     EXPECT_EQ(fromCp950(QByteArray("\xA4\xA4\xA4")), QStringLiteral("中\uFFFD"));
 }

@@ -10,10 +10,7 @@
 #include <unistd.h>
 
 // CP950 bytes of a UTF-8 literal, for writing fixtures as readable text.
-inline QByteArray big5(const char* utf8)
-{
-    return toCp950(QString::fromUtf8(utf8));
-}
+inline QByteArray big5(const char* utf8) { return toCp950(QString::fromUtf8(utf8)); }
 
 // Makes path unreadable for this thread while the object lives. Under root, permissions do not
 // stop reading, so file access is done as the unprivileged user "nobody" instead; the folder of
@@ -22,8 +19,8 @@ class UnreadableFile {
 public:
     UnreadableFile(const QString& folder, const QString& path) : path_(path)
     {
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                          | QFileDevice::ExeOwner | QFileDevice::ExeOther);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ExeOther);
         QFile::setPermissions(path, QFileDevice::Permissions());
         if (::geteuid() == 0) {
             ::setfsgid(65534);

@@ -32,29 +32,27 @@ struct LinesCase {
 
 class FieldReaderLines : public ::testing::TestWithParam<LinesCase> {};
 
-TEST_P(FieldReaderLines, TakesOneRecordALine)
-{
-    EXPECT_EQ(lineFields(GetParam().bytes), GetParam().lines);
-}
+TEST_P(FieldReaderLines, TakesOneRecordALine) { EXPECT_EQ(lineFields(GetParam().bytes), GetParam().lines); }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, FieldReaderLines,
-    ::testing::Values(
-        LinesCase{"Empty", QByteArray(), {}},
-        LinesCase{"QuotedAndBare", big5("\"電鍋\",1200,2\r\n\"二手\"\r\n"),
-                  {{QStringLiteral("電鍋"), "1200", "2"}, {QStringLiteral("二手")}}},
-        LinesCase{"BareLineFeedOnly", "\"a\",1\n2,\"b\"\n", {{"a", "1"}, {"2", "b"}}},
-        LinesCase{"LoneCarriageReturnEndsALine", "a\rb\r\n", {{"a"}, {"b"}}},
-        LinesCase{"BareFieldsTrimmed", " 12 ,\t3\t\r\n  x y  \r\n", {{"12", "3"}, {"x y"}}},
-        LinesCase{"QuotedKeepsBlanksAndCommas", "\" a, b \" , \"\"\r\n", {{" a, b ", ""}}},
-        LinesCase{"EmptyBareFields", ",,\r\n", {{"", "", ""}}},
-        LinesCase{"CommaBeforeLineEnd", "a,\r\nb\r\n", {{"a", ""}, {"b"}}},
-        LinesCase{"NoFinalLineEnd", "\"a\",5", {{"a", "5"}}},
-        LinesCase{"QuoteLeftOpenEndsAtTheLineEnd", "\"one\r\ntwo\",3\r\n", {{"one"}, {"two\"", "3"}}},
-        LinesCase{"TextAfterClosingQuoteIgnored", "\"a\"xyz,\"b\"\r\n", {{"a", "b"}}},
-        LinesCase{"QuoteInsideBareFieldStays", "ab\"c,d\r\n", {{"ab\"c", "d"}}},
-        LinesCase{"UnterminatedQuoteAtTheEnd", "\"a\",\"bc", {{"a", "bc"}}},
-        LinesCase{"FieldsBeyondTheRecordPassedOver", "1,2,3,4,\"5\r\n6\r\n", {{"1", "2", "3"}, {"6"}}},
-        LinesCase{"BlankLinesHoldNoField", "\r\n \t\r\n\n", {{}, {}, {}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, FieldReaderLines,
+    ::testing::Values(LinesCase{"Empty", QByteArray(), {}},
+                      LinesCase{"QuotedAndBare",
+                                big5("\"電鍋\",1200,2\r\n\"二手\"\r\n"),
+                                {{QStringLiteral("電鍋"), "1200", "2"}, {QStringLiteral("二手")}}},
+                      LinesCase{"BareLineFeedOnly", "\"a\",1\n2,\"b\"\n", {{"a", "1"}, {"2", "b"}}},
+                      LinesCase{"LoneCarriageReturnEndsALine", "a\rb\r\n", {{"a"}, {"b"}}},
+                      LinesCase{"BareFieldsTrimmed", " 12 ,\t3\t\r\n  x y  \r\n", {{"12", "3"}, {"x y"}}},
+                      LinesCase{"QuotedKeepsBlanksAndCommas", "\" a, b \" , \"\"\r\n", {{" a, b ", ""}}},
+                      LinesCase{"EmptyBareFields", ",,\r\n", {{"", "", ""}}},
+                      LinesCase{"CommaBeforeLineEnd", "a,\r\nb\r\n", {{"a", ""}, {"b"}}},
+                      LinesCase{"NoFinalLineEnd", "\"a\",5", {{"a", "5"}}},
+                      LinesCase{"QuoteLeftOpenEndsAtTheLineEnd", "\"one\r\ntwo\",3\r\n", {{"one"}, {"two\"", "3"}}},
+                      LinesCase{"TextAfterClosingQuoteIgnored", "\"a\"xyz,\"b\"\r\n", {{"a", "b"}}},
+                      LinesCase{"QuoteInsideBareFieldStays", "ab\"c,d\r\n", {{"ab\"c", "d"}}},
+                      LinesCase{"UnterminatedQuoteAtTheEnd", "\"a\",\"bc", {{"a", "bc"}}},
+                      LinesCase{"FieldsBeyondTheRecordPassedOver", "1,2,3,4,\"5\r\n6\r\n", {{"1", "2", "3"}, {"6"}}},
+                      LinesCase{"BlankLinesHoldNoField", "\r\n \t\r\n\n", {{}, {}, {}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Three 13-field records: equipment with Chinese text, premises with bare codes, and one whose
@@ -77,8 +75,7 @@ TEST(FieldReaderRecords, SplitsRecordsAndKeepsTheirExactBytes)
 
     EXPECT_EQ(records[0].fields.value(1), QStringLiteral("電鍋"));
     EXPECT_EQ(records[0].fields.value(12), QStringLiteral("二手"));
-    EXPECT_EQ(records[1].fields.mid(0, 5),
-              (QStringList{QStringLiteral("房租"), "0", "0", "1", "500"}));
+    EXPECT_EQ(records[1].fields.mid(0, 5), (QStringList{QStringLiteral("房租"), "0", "0", "1", "500"}));
     EXPECT_EQ(records[1].fieldBytes.value(7), big5("台北市"));
     EXPECT_EQ(records[2].fields.value(4), QStringLiteral("1600"));
     EXPECT_EQ(records[2].fields.value(5), QString());
@@ -107,7 +104,8 @@ TEST(FieldReaderRecords, ShortLinesArePassedOverAndTheNextLineReads)
         {"too few fields", "\"工具\",\"x\",1\r\n", 1},
         {"unterminated quote", "\"工具\",\"x,1,1,1\r\n", 1},
         {"stray blank line", "\r\n", 1},
-        {"a record split over two lines", big5("\"其他\",\"梯子\",800,2\r\n1600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"鋁製\"\r\n"), 2},
+        {"a record split over two lines",
+         big5("\"其他\",\"梯子\",800,2\r\n1600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"鋁製\"\r\n"), 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,7 +147,8 @@ TEST(LineWriter, BuildsTheFramedLine)
     for (int i = 0; i < 7; ++i)
         w.text(QString());
     w.text(QStringLiteral("二手"));
-    EXPECT_EQ(w.line(), QStringLiteral("\"電器用品\",\"電鍋\",1200,2,2400,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"二手\""));
+    EXPECT_EQ(w.line(),
+              QStringLiteral("\"電器用品\",\"電鍋\",1200,2,2400,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"二手\""));
     EXPECT_EQ(w.bytes(), big5("\"電器用品\",\"電鍋\",1200,2,2400,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"二手\"\r\n"));
 
     LineWriter numbers;
@@ -195,9 +194,9 @@ TEST(StorableText, RefusesSeparatorsQuotesLineEndsAndUnencodable)
 {
     const std::pair<QString, bool> cases[] = {
         {QStringLiteral("電鍋 二手"), true}, {QString(), true},
-        {QStringLiteral("a,b"), false},    {QStringLiteral("a\"b"), false},
-        {QStringLiteral("a\rb"), false},   {QStringLiteral("a\nb"), false},
-        {QStringLiteral("😀"), false},      {QStringLiteral("电"), false},
+        {QStringLiteral("a,b"), false},      {QStringLiteral("a\"b"), false},
+        {QStringLiteral("a\rb"), false},     {QStringLiteral("a\nb"), false},
+        {QStringLiteral("😀"), false},        {QStringLiteral("电"), false},
     };
     for (const auto& [text, storable] : cases) {
         SCOPED_TRACE(text.toStdString());

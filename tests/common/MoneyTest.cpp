@@ -26,24 +26,20 @@ TEST_P(MoneyFromDouble, RoundsToTheTenThousandthHalvesToEven)
     EXPECT_EQ(m->text(), QString::fromLatin1(c.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, MoneyFromDouble,
+INSTANTIATE_TEST_SUITE_P(
+    Values, MoneyFromDouble,
     ::testing::Values(
         MoneyCase{"MonthlyIncome", 100000.0 / 12, 83333333, 8333, "8333.3333"},
         MoneyCase{"DailyIncome", 8333.3333 / 30, 2777778, 277, "277.7778"},
         MoneyCase{"RoundsUpBeforeTheWholePart", 99.99996, 1000000, 100, "100"},
-        MoneyCase{"Whole", 5000, 50000000, 5000, "5000"},
-        MoneyCase{"NegativeHalf", -0.5, -5000, 0, "-0.5"},
+        MoneyCase{"Whole", 5000, 50000000, 5000, "5000"}, MoneyCase{"NegativeHalf", -0.5, -5000, 0, "-0.5"},
         MoneyCase{"NegativeTruncatesTowardZero", -1234.56789, -12345679, -1234, "-1234.5679"},
-        MoneyCase{"Zero", 0, 0, 0, "0"},
-        MoneyCase{"MinusZero", -0.0, 0, 0, "0"},
-        MoneyCase{"TinyRoundsToZero", 0.00004, 0, 0, "0"},
-        MoneyCase{"LeadingZeroOfFraction", 1.05, 10500, 1, "1.05"},
+        MoneyCase{"Zero", 0, 0, 0, "0"}, MoneyCase{"MinusZero", -0.0, 0, 0, "0"},
+        MoneyCase{"TinyRoundsToZero", 0.00004, 0, 0, "0"}, MoneyCase{"LeadingZeroOfFraction", 1.05, 10500, 1, "1.05"},
         // 0.00015 is a little below the half in binary; 0.00025 a little above.
-        MoneyCase{"JustBelowHalf", 0.00015, 1, 0, "0.0001"},
-        MoneyCase{"JustAboveHalf", 0.00025, 3, 0, "0.0003"},
+        MoneyCase{"JustBelowHalf", 0.00015, 1, 0, "0.0001"}, MoneyCase{"JustAboveHalf", 0.00025, 3, 0, "0.0003"},
         // value * 10000 exactly halfway: to the even neighbour.
-        MoneyCase{"ExactHalfDown", 1.0 / 32, 312, 0, "0.0312"},
-        MoneyCase{"ExactHalfUp", 3.0 / 32, 938, 0, "0.0938"},
+        MoneyCase{"ExactHalfDown", 1.0 / 32, 312, 0, "0.0312"}, MoneyCase{"ExactHalfUp", 3.0 / 32, 938, 0, "0.0938"},
         MoneyCase{"NegativeExactHalf", -1.0 / 32, -312, 0, "-0.0312"},
         MoneyCase{"LargeWithinRange", 900000000000000.0, 9000000000000000000LL, 900000000000000, "900000000000000"},
         MoneyCase{"LargeKeepsEveryTenThousandth", 900000000000000.125, 9000000000000001250LL, 900000000000000,
@@ -53,9 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Values, MoneyFromDouble,
 
 TEST(MoneyFromDouble, OutsideTheRangeOrNotFiniteIsNothing)
 {
-    for (double value : {1e20, -1e20, 922337203685477.6, -922337203685477.7,
-                         std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
-                         std::numeric_limits<double>::max()}) {
+    for (double value : {1e20, -1e20, 922337203685477.6, -922337203685477.7, std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::max()}) {
         SCOPED_TRACE(value);
         EXPECT_FALSE(Money::fromDouble(value).has_value());
     }

@@ -27,32 +27,24 @@ TEST_P(LenientParse, ReadsTheLeadingNumber)
     EXPECT_FALSE(std::signbit(value) && value == 0.0) << "minus zero from " << c.text.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, LenientParse,
-    ::testing::Values(
-        ParseCase{QString(), 0},
-        ParseCase{QStringLiteral("."), 0},
-        ParseCase{QStringLiteral("-"), 0},
-        ParseCase{QStringLiteral("-0"), 0},
-        ParseCase{QStringLiteral("abc"), 0},
-        ParseCase{QStringLiteral("12.5.3"), 12.5},
-        ParseCase{QStringLiteral(" -7x"), -7},
-        ParseCase{QStringLiteral("\t +3.25 元"), 3.25},
-        ParseCase{QStringLiteral("1,500"), 1},
-        ParseCase{QStringLiteral("1e5"), 1},
-        ParseCase{QStringLiteral(".5"), 0.5},
-        ParseCase{QStringLiteral("5."), 5},
-        ParseCase{QStringLiteral("- 5"), 0},
-        ParseCase{QStringLiteral("+-5"), 0},
-        ParseCase{QStringLiteral("007"), 7},
-        ParseCase{QStringLiteral("１２"), 0}, // full-width digits are not digits here
-        ParseCase{QStringLiteral("0.1"), 0.1},
-        ParseCase{QStringLiteral("123456789012345678"), 123456789012345678.0},
-        ParseCase{QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1"), 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LenientParse,
+    ::testing::Values(ParseCase{QString(), 0}, ParseCase{QStringLiteral("."), 0}, ParseCase{QStringLiteral("-"), 0},
+                      ParseCase{QStringLiteral("-0"), 0}, ParseCase{QStringLiteral("abc"), 0},
+                      ParseCase{QStringLiteral("12.5.3"), 12.5}, ParseCase{QStringLiteral(" -7x"), -7},
+                      ParseCase{QStringLiteral("\t +3.25 元"), 3.25}, ParseCase{QStringLiteral("1,500"), 1},
+                      ParseCase{QStringLiteral("1e5"), 1}, ParseCase{QStringLiteral(".5"), 0.5},
+                      ParseCase{QStringLiteral("5."), 5}, ParseCase{QStringLiteral("- 5"), 0},
+                      ParseCase{QStringLiteral("+-5"), 0}, ParseCase{QStringLiteral("007"), 7},
+                      ParseCase{QStringLiteral("１２"), 0}, // full-width digits are not digits here
+                      ParseCase{QStringLiteral("0.1"), 0.1},
+                      ParseCase{QStringLiteral("123456789012345678"), 123456789012345678.0},
+                      ParseCase{QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1"), 0}));
 
 TEST(LenientParse, OverflowIsAFailureNotInfinity)
 {
-    for (const QString& text : {QStringLiteral("1") + QString(400, u'0'),
-                                QStringLiteral("-9") + QString(320, u'9') + QStringLiteral(".5")}) {
+    for (const QString& text :
+         {QStringLiteral("1") + QString(400, u'0'), QStringLiteral("-9") + QString(320, u'9') + QStringLiteral(".5")}) {
         bool ok = true;
         EXPECT_EQ(parseLenient(text, &ok), 0.0);
         EXPECT_FALSE(ok);
@@ -77,33 +69,19 @@ TEST_P(PlainText, WritesPlainDecimal)
     EXPECT_EQ(plainText(c.value), QString::fromLatin1(c.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, PlainText,
-    ::testing::Values(
-        TextCase{0.1 + 0.2, "0.3"},
-        TextCase{1e15, "1000000000000000"},
-        TextCase{-0.0, "0"},
-        TextCase{0.0, "0"},
-        TextCase{123456789012345678.0, "123456789012346000"},
-        TextCase{2.5, "2.5"},
-        TextCase{1e-5, "0.00001"},
-        TextCase{-1234.5, "-1234.5"},
-        TextCase{8333.3333, "8333.3333"},
-        TextCase{2400, "2400"},
-        TextCase{-2400, "-2400"},
-        TextCase{999999999999999.0, "999999999999999"},
-        TextCase{-999999999999999.0, "-999999999999999"},
-        TextCase{100000.0 / 3.0, "33333.3333333333"},
-        TextCase{0.1234567890123456, "0.123456789012346"},
-        TextCase{9.9999999999999995, "10"},
-        TextCase{999999999999999.9, "1000000000000000"},
-        TextCase{1e21, "1000000000000000000000"},
-        TextCase{0.0012345678901234567, "0.001234567890123"}, // fifteen places after the point
-        TextCase{4e-16, "0"},                                 // rounds to zero at fifteen places
-        TextCase{-4e-16, "0"},
-        TextCase{6e-16, "0.000000000000001"},
-        TextCase{kInf, "0"},
-        TextCase{-kInf, "0"},
-        TextCase{kNaN, "0"}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, PlainText,
+    ::testing::Values(TextCase{0.1 + 0.2, "0.3"}, TextCase{1e15, "1000000000000000"}, TextCase{-0.0, "0"},
+                      TextCase{0.0, "0"}, TextCase{123456789012345678.0, "123456789012346000"}, TextCase{2.5, "2.5"},
+                      TextCase{1e-5, "0.00001"}, TextCase{-1234.5, "-1234.5"}, TextCase{8333.3333, "8333.3333"},
+                      TextCase{2400, "2400"}, TextCase{-2400, "-2400"}, TextCase{999999999999999.0, "999999999999999"},
+                      TextCase{-999999999999999.0, "-999999999999999"}, TextCase{100000.0 / 3.0, "33333.3333333333"},
+                      TextCase{0.1234567890123456, "0.123456789012346"}, TextCase{9.9999999999999995, "10"},
+                      TextCase{999999999999999.9, "1000000000000000"}, TextCase{1e21, "1000000000000000000000"},
+                      TextCase{0.0012345678901234567, "0.001234567890123"}, // fifteen places after the point
+                      TextCase{4e-16, "0"},                                 // rounds to zero at fifteen places
+                      TextCase{-4e-16, "0"}, TextCase{6e-16, "0.000000000000001"}, TextCase{kInf, "0"},
+                      TextCase{-kInf, "0"}, TextCase{kNaN, "0"}));
 
 TEST(PlainText, ReadsBackThroughTheLenientParse)
 {
@@ -117,8 +95,8 @@ TEST(PlainText, ReadsBackThroughTheLenientParse)
 // again at every step, comes to: whole amounts, fractions, and beyond fifteen digits.
 TEST(PlainText, ASumKeptAsANumberAddsUpAsOneKeptAsText)
 {
-    const double amounts[] = {1500, 0.1, 0.2, 100000.0 / 3.0, 2.5, -7.25, 999999999999999.0, 12.345678901234567,
-                              1e15, 3, 0.7, -1e15, 8333.3333};
+    const double amounts[] = {1500, 0.1, 0.2, 100000.0 / 3.0, 2.5,      -7.25, 999999999999999.0, 12.345678901234567,
+                              1e15, 3,   0.7, -1e15,          8333.3333};
     QString asText = QStringLiteral("0");
     double asNumber = 0;
     for (double amount : amounts) {
@@ -179,12 +157,12 @@ TEST_P(HalfEven, RoundsHalvesToTheEvenNeighbour)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, HalfEven,
-    ::testing::Values(
-        RoundCase{2.5, 2}, RoundCase{3.5, 4}, RoundCase{-2.5, -2}, RoundCase{-3.5, -4},
-        RoundCase{0.5, 0}, RoundCase{1.5, 2}, RoundCase{37.5, 38}, RoundCase{13.5, 14},
-        RoundCase{2.4999999999999996, 2}, RoundCase{2.5000000000000004, 3}, RoundCase{-0.4, 0},
-        RoundCase{-1.6, -2}, RoundCase{0.49999999999999994, 0}, RoundCase{4503599627370497.0, 4503599627370497.0},
-        RoundCase{1e300, 1e300}));
+                         ::testing::Values(RoundCase{2.5, 2}, RoundCase{3.5, 4}, RoundCase{-2.5, -2},
+                                           RoundCase{-3.5, -4}, RoundCase{0.5, 0}, RoundCase{1.5, 2},
+                                           RoundCase{37.5, 38}, RoundCase{13.5, 14}, RoundCase{2.4999999999999996, 2},
+                                           RoundCase{2.5000000000000004, 3}, RoundCase{-0.4, 0}, RoundCase{-1.6, -2},
+                                           RoundCase{0.49999999999999994, 0},
+                                           RoundCase{4503599627370497.0, 4503599627370497.0}, RoundCase{1e300, 1e300}));
 
 TEST(HalfEven, NonFiniteStaysAsItIs)
 {
@@ -224,22 +202,22 @@ constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max();
 constexpr int64_t kMin64 = std::numeric_limits<int64_t>::min();
 
 INSTANTIATE_TEST_SUITE_P(Values, WholeNumber,
-    ::testing::Values(
-        IntCase{2.5, 2, true, 2, true, 2, true},
-        IntCase{-3.5, -4, true, -4, true, -4, true},
-        IntCase{32767.4, 32767, true, 32767, true, 32767, true},
-        IntCase{32767.5, kMax16, false, 32768, true, 32768, true},
-        IntCase{-32768.5, kMin16, true, -32768, true, -32768, true},
-        IntCase{-32769, kMin16, false, -32769, true, -32769, true},
-        IntCase{2147483647.5, kMax16, false, kMax32, false, 2147483648LL, true},
-        IntCase{-2147483648.5, kMin16, false, kMin32, true, -2147483648LL, true},
-        IntCase{5e9, kMax16, false, kMax32, false, 5000000000LL, true},
-        IntCase{9223372036854775807.0, kMax16, false, kMax32, false, kMax64, false}, // that double is 2^63
-        IntCase{-9223372036854775808.0, kMin16, false, kMin32, false, kMin64, true},
-        IntCase{-1e30, kMin16, false, kMin32, false, kMin64, false},
-        IntCase{kInf, kMax16, false, kMax32, false, kMax64, false},
-        IntCase{-kInf, kMin16, false, kMin32, false, kMin64, false},
-        IntCase{kNaN, 0, false, 0, false, 0, false}));
+                         ::testing::Values(IntCase{2.5, 2, true, 2, true, 2, true},
+                                           IntCase{-3.5, -4, true, -4, true, -4, true},
+                                           IntCase{32767.4, 32767, true, 32767, true, 32767, true},
+                                           IntCase{32767.5, kMax16, false, 32768, true, 32768, true},
+                                           IntCase{-32768.5, kMin16, true, -32768, true, -32768, true},
+                                           IntCase{-32769, kMin16, false, -32769, true, -32769, true},
+                                           IntCase{2147483647.5, kMax16, false, kMax32, false, 2147483648LL, true},
+                                           IntCase{-2147483648.5, kMin16, false, kMin32, true, -2147483648LL, true},
+                                           IntCase{5e9, kMax16, false, kMax32, false, 5000000000LL, true},
+                                           IntCase{9223372036854775807.0, kMax16, false, kMax32, false, kMax64,
+                                                   false}, // that double is 2^63
+                                           IntCase{-9223372036854775808.0, kMin16, false, kMin32, false, kMin64, true},
+                                           IntCase{-1e30, kMin16, false, kMin32, false, kMin64, false},
+                                           IntCase{kInf, kMax16, false, kMax32, false, kMax64, false},
+                                           IntCase{-kInf, kMin16, false, kMin32, false, kMin64, false},
+                                           IntCase{kNaN, 0, false, 0, false, 0, false}));
 
 TEST(ThirtyDayMonth, DailyTruncatesTowardZeroAndMonthlyMultiplies)
 {

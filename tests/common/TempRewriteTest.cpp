@@ -118,8 +118,7 @@ TEST_F(TempRewriteTest, FailedWriteLeavesTheOldFileIntact)
 {
     ASSERT_TRUE(writeBytes(path, big5(kCatalogue)));
     const QString missingFolderTemp = QDir(dir.path()).filePath(QStringLiteral("無/成本資料"));
-    const RewriteResult result =
-        暫存重寫(path, missingFolderTemp, 13, 0, QStringLiteral("照明設備"), newLighting());
+    const RewriteResult result = 暫存重寫(path, missingFolderTemp, 13, 0, QStringLiteral("照明設備"), newLighting());
     EXPECT_EQ(result.status, RewriteStatus::WriteFailed);
     EXPECT_EQ(readAllBytes(path), big5(kCatalogue));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("成本_資料")});
@@ -176,16 +175,15 @@ TEST_F(TempRewriteTest, ShortLinesStayAsTheyStandOnLinesOfTheirOwn)
     EXPECT_EQ(result.removed, 2);
     const QByteArray others = big5(kOthersRequoted);
     const qsizetype othersFirstEnd = others.indexOf("\r\n") + 2;
-    EXPECT_EQ(readAllBytes(path), others.left(othersFirstEnd) + broken + others.mid(othersFirstEnd) + cut + "\r\n"
-                                      + big5(kNewLighting));
+    EXPECT_EQ(readAllBytes(path),
+              others.left(othersFirstEnd) + broken + others.mid(othersFirstEnd) + cut + "\r\n" + big5(kNewLighting));
 }
 
 TEST_F(TempRewriteTest, PredicateChoosesTheKeptRecords)
 {
     ASSERT_TRUE(writeBytes(path, big5(kCatalogue)));
     const RewriteResult result = 暫存重寫(
-        path, temp, 13,
-        [](const QStringList& fields) { return fields.value(0) == QStringLiteral("房租"); }, {});
+        path, temp, 13, [](const QStringList& fields) { return fields.value(0) == QStringLiteral("房租"); }, {});
     EXPECT_TRUE(result.ok());
     EXPECT_EQ(result.kept, 1);
     EXPECT_EQ(result.removed, 5);
@@ -199,7 +197,10 @@ TEST_F(TempRewriteTest, CountsRecordsOfAKind)
     EXPECT_EQ(countRecordsWithKey(path, 13, 0, QStringLiteral("照明設備")), 0);
     ASSERT_TRUE(writeBytes(path, big5(kCatalogue)));
     const std::pair<const char16_t*, int> counts[] = {
-        {u"照明設備", 2}, {u"房租", 1}, {u"工具用品", 1}, {u"其他", 0},
+        {u"照明設備", 2},
+        {u"房租", 1},
+        {u"工具用品", 1},
+        {u"其他", 0},
     };
     for (const auto& [key, count] : counts)
         EXPECT_EQ(countRecordsWithKey(path, 13, 0, QString::fromUtf16(key)), count);

@@ -188,9 +188,9 @@ TEST_F(TextFileTest, AReplaceFailingAtAnyStepLeavesTheOldFileOrTheNewOneAndSaysS
         Step step;
         bool newFileStands;
     } cases[] = {
-        {"open", Step::Open, false},   {"write", Step::Write, false},   {"sync", Step::Sync, false},
-        {"flush at close", Step::Close, false}, {"rename", Step::Rename, false},
-        {"folder sync", Step::FolderSync, true},
+        {"open", Step::Open, false},     {"write", Step::Write, false},
+        {"sync", Step::Sync, false},     {"flush at close", Step::Close, false},
+        {"rename", Step::Rename, false}, {"folder sync", Step::FolderSync, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,7 +216,10 @@ TEST_F(TextFileTest, AnAppendFailingAtAnyStepLeavesTheFileAsItWas)
         {"no file", std::nullopt},
     };
     const std::pair<const char*, Step> steps[] = {
-        {"open", Step::Open}, {"write", Step::Write}, {"sync", Step::Sync}, {"flush at close", Step::Close},
+        {"open", Step::Open},
+        {"write", Step::Write},
+        {"sync", Step::Sync},
+        {"flush at close", Step::Close},
     };
     for (const auto& f : files) {
         for (const auto& [what, step] : steps) {

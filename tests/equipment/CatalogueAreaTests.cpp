@@ -57,11 +57,13 @@ TEST_F(Catalogue, ModifyRewritesItsCategoryAndKeepsEveryOtherLine)
     e->設備金額->setTextValue(QStringLiteral("2600"));
     e->儲存設備->press();
     EXPECT_EQ(registered, QStringList{QStringLiteral("照明設備")});
-    EXPECT_EQ(catalogueBytes(),
-              cp950Lines({lines[0], lines[1], lines[3], lines[5], lines[6],
-                          QStringLiteral("\"照明設備\",\"吸頂燈\",\"1200\",\"4\",4800,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"LED\""),
-                          QStringLiteral("\"照明設備\",\"招牌燈\",\"2600\",\"1\",2600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""),
-                          QStringLiteral("\"照明設備\",\"檯燈\",\"650\",\"2\",1300,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"")}));
+    EXPECT_EQ(
+        catalogueBytes(),
+        cp950Lines(
+            {lines[0], lines[1], lines[3], lines[5], lines[6],
+             QStringLiteral("\"照明設備\",\"吸頂燈\",\"1200\",\"4\",4800,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"LED\""),
+             QStringLiteral("\"照明設備\",\"招牌燈\",\"2600\",\"1\",2600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""),
+             QStringLiteral("\"照明設備\",\"檯燈\",\"650\",\"2\",1300,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"")}));
     EXPECT_FALSE(e->增加設備窗->visible());
     EXPECT_FALSE(QFile::exists(pathOf(catalogueTempFileName())));
     runTimers();
@@ -77,11 +79,13 @@ TEST_F(Catalogue, TheChosenEntryIsSavedWhateverAnotherListLeftInTheSharedIndex)
     pick(6, 2); // 招牌燈, catalogue row 1
     e->設備金額->setTextValue(QStringLiteral("2600"));
     e->儲存設備->press();
-    EXPECT_EQ(catalogueBytes(),
-              cp950Lines({lines[0], lines[1], lines[3], lines[5], lines[6],
-                          QStringLiteral("\"照明設備\",\"吸頂燈\",\"1200\",\"4\",4800,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"LED\""),
-                          QStringLiteral("\"照明設備\",\"招牌燈\",\"2600\",\"1\",2600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""),
-                          QStringLiteral("\"照明設備\",\"檯燈\",\"650\",\"2\",1300,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"")}));
+    EXPECT_EQ(
+        catalogueBytes(),
+        cp950Lines(
+            {lines[0], lines[1], lines[3], lines[5], lines[6],
+             QStringLiteral("\"照明設備\",\"吸頂燈\",\"1200\",\"4\",4800,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"LED\""),
+             QStringLiteral("\"照明設備\",\"招牌燈\",\"2600\",\"1\",2600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""),
+             QStringLiteral("\"照明設備\",\"檯燈\",\"650\",\"2\",1300,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"")}));
 }
 
 TEST_F(Catalogue, DeleteTakesOutExactlyTheChosenEntry)
@@ -92,9 +96,11 @@ TEST_F(Catalogue, DeleteTakesOutExactlyTheChosenEntry)
     e->設備按鈕(10)->setValue(true);
     pick(0, 2); // 電鑽, the older of the two tools
     e->刪除設備->press();
-    EXPECT_EQ(catalogueBytes(),
-              cp950Lines({lines[0], lines[2], lines[3], lines[4], lines[6], lines[7],
-                          QStringLiteral("\"工具用品\",\"梯子\",\"800\",\"2\",1600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"鋁製\"")}));
+    EXPECT_EQ(
+        catalogueBytes(),
+        cp950Lines(
+            {lines[0], lines[2], lines[3], lines[4], lines[6], lines[7],
+             QStringLiteral("\"工具用品\",\"梯子\",\"800\",\"2\",1600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"鋁製\"")}));
     EXPECT_FALSE(e->刪除設備->isEnabled());
     runTimers();
     EXPECT_EQ(this->lines(0).size(), 2);
@@ -175,16 +181,19 @@ TEST_F(Catalogue, ModifyButtonClearsTheSelectionsAndHidesTheWindow)
 
 TEST_F(Catalogue, HeaderLineInModifyModeRewritesTheSameEntries)
 {
-    writeCatalogue({line("工具用品", "電鑽", "1500", "1", "1500"), line("工具用品", "梯子", "800", "2", "1600", "鋁製")});
+    writeCatalogue(
+        {line("工具用品", "電鑽", "1500", "1", "1500"), line("工具用品", "梯子", "800", "2", "1600", "鋁製")});
     openArea();
     e->設備按鈕(10)->setValue(true);
     pick(0, 0);
     EXPECT_EQ(e->設備名稱->textValue(), QStringLiteral("名稱"));
     EXPECT_EQ(e->增加文字->tag(), QStringLiteral("2"));
     e->儲存設備->press();
-    EXPECT_EQ(catalogueBytes(),
-              cp950Lines({QStringLiteral("\"工具用品\",\"電鑽\",\"1500\",\"1\",1500,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""),
-                          QStringLiteral("\"工具用品\",\"梯子\",\"800\",\"2\",1600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"鋁製\"")}));
+    EXPECT_EQ(
+        catalogueBytes(),
+        cp950Lines(
+            {QStringLiteral("\"工具用品\",\"電鑽\",\"1500\",\"1\",1500,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""),
+             QStringLiteral("\"工具用品\",\"梯子\",\"800\",\"2\",1600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"鋁製\"")}));
 }
 
 TEST_F(Catalogue, FailedRewriteIsReportedAndLeavesTheFileAndTheBoxes)
@@ -267,11 +276,13 @@ TEST_F(Catalogue, ListsShowAlignedLinesNewestFirst)
 {
     writeCatalogue(mixedCatalogue());
     openArea();
-    EXPECT_EQ(lines(0), (QStringList{QStringLiteral("名稱 金額 數量 備註 累積費用"), QStringLiteral("梯子 800  2    鋁製 2300"),
-                                     QStringLiteral("電鑽 1500 1         1500")}));
-    EXPECT_EQ(lines(6), (QStringList{QStringLiteral("名稱   金額 數量 備註 累積費用"), QStringLiteral("檯燈   650  2         4350"),
-                                     QStringLiteral("招牌燈 2500 1         3700"),
-                                     QStringLiteral("吸頂燈 1200 4    LED  1200")}));
+    EXPECT_EQ(lines(0),
+              (QStringList{QStringLiteral("名稱 金額 數量 備註 累積費用"), QStringLiteral("梯子 800  2    鋁製 2300"),
+                           QStringLiteral("電鑽 1500 1         1500")}));
+    EXPECT_EQ(
+        lines(6),
+        (QStringList{QStringLiteral("名稱   金額 數量 備註 累積費用"), QStringLiteral("檯燈   650  2         4350"),
+                     QStringLiteral("招牌燈 2500 1         3700"), QStringLiteral("吸頂燈 1200 4    LED  1200")}));
     EXPECT_FLOAT_EQ(e->清單[0]->height(), 630);
     EXPECT_FLOAT_EQ(e->清單[6]->height(), 840);
     for (int k : {1, 2, 3, 4, 5, 7, 8, 9})

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CatalogueFile.h"
-#include "Categories.h"
 #include "CatalogueFixtures.h"
+#include "Categories.h"
 #include "Equipment.h"
 #include "WindowFixture.h"
 
@@ -27,7 +27,6 @@ protected:
         s->增加設備框->show();
         Shell::call(s->外框排列);
     }
-
 
     static QString line(const QString& word, const QString& name, const QString& price, const QString& quantity,
                         const QString& total, const QString& note = QString())

@@ -18,11 +18,13 @@ TEST(EquipmentLine, AddedEntryIsThirteenFieldsWithBareNumbers)
         {"1,500", "2", "\"電器用品\",\"電鍋\",1,2,2,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"二手\""},
         {"", "abc", "\"電器用品\",\"電鍋\",0,0,0,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"二手\""},
         // Far past 32 bits: the stored total is not wrapped.
-        {"3000000", "1000", "\"電器用品\",\"電鍋\",3000000,1000,3000000000,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"二手\""},
+        {"3000000", "1000",
+         "\"電器用品\",\"電鍋\",3000000,1000,3000000000,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"二手\""},
     };
     for (const auto& c : cases) {
-        const auto bytes = addedEquipmentLine(QStringLiteral("電器用品"), QStringLiteral("電鍋"), QString::fromUtf8(c.price),
-                                              QString::fromUtf8(c.quantity), QStringLiteral("二手"));
+        const auto bytes =
+            addedEquipmentLine(QStringLiteral("電器用品"), QStringLiteral("電鍋"), QString::fromUtf8(c.price),
+                               QString::fromUtf8(c.quantity), QStringLiteral("二手"));
         ASSERT_TRUE(bytes) << c.price;
         EXPECT_EQ(*bytes, cp950Lines({QString::fromUtf8(c.line)})) << c.price << " x " << c.quantity;
     }
@@ -38,8 +40,8 @@ TEST(EquipmentTotalsMath, BarPairsStartRightOfTheWiderLabelBefore)
 {
     std::array<float, 12> widths{};
     widths.fill(600);
-    widths[2] = 900; // first line wider
-    widths[5] = 700; // second line wider
+    widths[2] = 900;             // first line wider
+    widths[5] = 700;             // second line wider
     widths[6] = widths[7] = 500; // equal: either decides
     const auto lefts = totalsBarLefts(120, 120, widths);
     EXPECT_FLOAT_EQ(lefts[2], 840);

@@ -10,10 +10,10 @@ protected:
     void SetUp() override
     {
         EquipmentFrame::SetUp();
-        writeCatalogue({line("工具用品", "電鑽", "1200", "2", "2400", "二手"), line("工具用品", "鐵鎚", "350", "1", "350"),
-                        line("工具用品", "螺絲", "80", "5", "400"), line("照明設備", "A", "100", "1", "100", "a"),
-                        line("照明設備", "B", "200", "2", "400", "b"), line("照明設備", "C", "300", "3", "900", "c"),
-                        line("招牌宣傳", "招牌", "5000", "1", "5000")});
+        writeCatalogue({line("工具用品", "電鑽", "1200", "2", "2400", "二手"),
+                        line("工具用品", "鐵鎚", "350", "1", "350"), line("工具用品", "螺絲", "80", "5", "400"),
+                        line("照明設備", "A", "100", "1", "100", "a"), line("照明設備", "B", "200", "2", "400", "b"),
+                        line("照明設備", "C", "300", "3", "900", "c"), line("招牌宣傳", "招牌", "5000", "1", "5000")});
         openArea();
     }
     void addTools()
@@ -32,7 +32,7 @@ protected:
 
 TEST_F(Rows, TotalsLabelsStartWithTheirInitialTexts)
 {
-    const char* const expected[] = {"工具 0", "裝修 0", "電器 0", "桌椅 0", "招牌 0", "文具 0",
+    const char* const expected[] = {"工具 0", "裝修 0", "電器 0", "桌椅 0", "招牌 0",     "文具 0",
                                     "照明 0", "機械 0", "清潔 0", "其他 0", "共計金額 0", "共計數量 0"};
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(total(i), QString::fromUtf8(expected[i])) << i;
@@ -92,7 +92,7 @@ TEST_F(Rows, TotalsBarPairsStandRightOfTheWiderLabelBefore)
     for (int i = 2; i < 12; i += 2) {
         const int up = i == 10 ? 8 : i - 2, down = up + 1;
         const float wider = (*l)(up)->width() > (*l)(down)->width() ? (*l)(up)->left() + (*l)(up)->width()
-                                                                       : (*l)(down)->left() + (*l)(down)->width();
+                                                                    : (*l)(down)->left() + (*l)(down)->width();
         EXPECT_FLOAT_EQ((*l)(i)->left(), wider + 120) << i;
         EXPECT_FLOAT_EQ((*l)(i + 1)->left(), (*l)(i)->left()) << i;
     }
@@ -251,7 +251,8 @@ TEST_F(Rows, LayoutAndTotalsCoverMoreRowsThanSixteenBitsOfTwips)
     const int n = 200;
     for (int i = 0; i < n; ++i) {
         s->設備列建立(3, i);
-        e->rowsOf(3).setCaptions(i, {QStringLiteral("椅"), QStringLiteral("10"), QStringLiteral("1"), QString(), QString()});
+        e->rowsOf(3).setCaptions(
+            i, {QStringLiteral("椅"), QStringLiteral("10"), QStringLiteral("1"), QString(), QString()});
         e->列[3].勾選(i)->setValue(1);
     }
     s->設備明細筆數[3] = n;

@@ -20,7 +20,8 @@ protected:
     }
     void addRows()
     {
-        writeCatalogue({line("工具用品", "錘子", "90", "1", "90", "短"), line("其他", "雨傘", "100", "1", "100", "很長很長的一段備註文字")});
+        writeCatalogue({line("工具用品", "錘子", "90", "1", "90", "短"),
+                        line("其他", "雨傘", "100", "1", "100", "很長很長的一段備註文字")});
         openArea();
         pick(0, 1);
         pick(9, 1);
@@ -99,7 +100,10 @@ protected:
             int index;
             float left, width;
             const char* caption;
-        } headers[] = {{10, 120, 1455, "製造材料"}, {14, 3960, 2895, "備註"}, {20, 120, 1455, "出售商品"}, {26, 5400, 1455, "備註"}};
+        } headers[] = {{10, 120, 1455, "製造材料"},
+                       {14, 3960, 2895, "備註"},
+                       {20, 120, 1455, "出售商品"},
+                       {26, 5400, 1455, "備註"}};
         for (const auto& h : headers) {
             Label* l = s->開頭說明->load(h.index, panel);
             l->setBorder(true);

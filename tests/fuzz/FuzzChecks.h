@@ -10,12 +10,12 @@
 #include <cstdlib>
 
 // A property that does not hold is a finding like a memory fault: the run stops on the input.
-#define FUZZ_CHECK(condition)                                                                  \
-    do {                                                                                       \
-        if (!(condition)) {                                                                    \
-            std::fprintf(stderr, "%s:%d: property failed: %s\n", __FILE__, __LINE__, #condition); \
-            std::abort();                                                                      \
-        }                                                                                      \
+#define FUZZ_CHECK(condition)                                                                                          \
+    do {                                                                                                               \
+        if (!(condition)) {                                                                                            \
+            std::fprintf(stderr, "%s:%d: property failed: %s\n", __FILE__, __LINE__, #condition);                      \
+            std::abort();                                                                                              \
+        }                                                                                                              \
     } while (false)
 
 inline QByteArray inputBytes(const uint8_t* data, size_t size)
@@ -27,7 +27,8 @@ inline QByteArray inputBytes(const uint8_t* data, size_t size)
 // has it, since every append is synced to disk.
 inline QString fuzzFile(const QString& name)
 {
-    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/fuzz-XXXXXX")
-                                                                       : QDir::tempPath() + QStringLiteral("/fuzz-XXXXXX"));
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                 ? QStringLiteral("/dev/shm/fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/fuzz-XXXXXX"));
     return QDir(dir.path()).filePath(name);
 }

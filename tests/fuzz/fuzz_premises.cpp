@@ -35,8 +35,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const SiteTable after = readSiteFile(path);
     FUZZ_CHECK(after.count == before.count + 1);
     const int r = before.count;
-    const QStringList expected{QStringLiteral("店面"), QStringLiteral("30000"), QStringLiteral("1000"), QString(), QString(),
-                               answers.address, answers.phone1, QString(), answers.note};
+    const QStringList expected{QStringLiteral("店面"),
+                               QStringLiteral("30000"),
+                               QStringLiteral("1000"),
+                               QString(),
+                               QString(),
+                               answers.address,
+                               answers.phone1,
+                               QString(),
+                               answers.note};
     for (int c = 0; c < SiteTable::kColumns; ++c)
         FUZZ_CHECK(after.rows.at(r, c) == expected[c]);
     for (int row = 0; row < before.count; ++row)

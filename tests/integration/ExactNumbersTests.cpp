@@ -35,18 +35,32 @@ TEST_F(ExactNumbers, AmountBoxesRefuseANumberTheProgramCouldNotWriteBack)
     UtilitiesPanel* u = window->basic->utilities.get();
     StaffPanel* s = window->basic->staff.get();
     const std::vector<std::pair<const char*, TextBox*>> amounts = {
-        {"設備金額", e->設備金額}, {"設備數量", e->設備數量}, {"製造金額", m->製造金額},   {"製造數量", m->製造數量},
-        {"進貨價", m->進貨價},     {"出售數量", m->出售數量}, {"出售價", m->出售價},       {"押金", p->押金},
-        {"轉讓費", p->轉讓費},     {"電費金額", u->電費金額}, {"水費金額", u->水費金額},   {"每月工資", s->每月工資},
-        {"員工人數", s->員工人數}, {"每天伙食", s->每天伙食}, {"宿舍租金", s->宿舍租金},   {"水電開銷", s->水電開銷},
+        {"設備金額", e->設備金額},
+        {"設備數量", e->設備數量},
+        {"製造金額", m->製造金額},
+        {"製造數量", m->製造數量},
+        {"進貨價", m->進貨價},
+        {"出售數量", m->出售數量},
+        {"出售價", m->出售價},
+        {"押金", p->押金},
+        {"轉讓費", p->轉讓費},
+        {"電費金額", u->電費金額},
+        {"水費金額", u->水費金額},
+        {"每月工資", s->每月工資},
+        {"員工人數", s->員工人數},
+        {"每天伙食", s->每天伙食},
+        {"宿舍租金", s->宿舍租金},
+        {"水電開銷", s->水電開銷},
         {"預估金額", window->summary->預估金額},
     };
     const struct {
         const char* typed;
         const char* kept;
     } cases[] = {
-        {"123456789012345", "123456789012345"},   {"1234567890123456", "123456789012345"},
-        {"0001234567890123456", "000123456789012345"}, {"987654321098765432", "987654321098765"},
+        {"123456789012345", "123456789012345"},
+        {"1234567890123456", "123456789012345"},
+        {"0001234567890123456", "000123456789012345"},
+        {"987654321098765432", "987654321098765"},
     };
     for (const auto& [name, box] : amounts) {
         for (const auto& c : cases) {
@@ -66,8 +80,8 @@ TEST_F(ExactNumbers, AmountBoxesRefuseANumberTheProgramCouldNotWriteBack)
     const struct {
         const char* typed;
         const char* kept;
-    } rents[] = {{"15000", "15000"}, {"12.5", "12."}, {"2147483647", "2147483647"}, {"2147483648", "214748364"},
-                 {"-300", "-300"},   {"面議", "面議"}};
+    } rents[] = {{"15000", "15000"},          {"12.5", "12."},  {"2147483647", "2147483647"},
+                 {"2147483648", "214748364"}, {"-300", "-300"}, {"面議", "面議"}};
     for (const auto& c : rents) {
         p->門面租金->setTextValue(QString());
         type(p->門面租金, QString::fromUtf8(c.typed));
@@ -90,8 +104,12 @@ TEST_F(ExactNumbers, AnAddedEntryReadsBackAsTheNumbersTheBoxesShow)
     e->設備功能->press();
     runTimers();
     tick(e->設備按鈕(6));
-    const QString typed[] = {QStringLiteral("1200"), QStringLiteral("12.5"), QStringLiteral("99999999999999.9"),
-                             QStringLiteral("0.000000000000001"), QStringLiteral("1234567890123456789"), kLargest};
+    const QString typed[] = {QStringLiteral("1200"),
+                             QStringLiteral("12.5"),
+                             QStringLiteral("99999999999999.9"),
+                             QStringLiteral("0.000000000000001"),
+                             QStringLiteral("1234567890123456789"),
+                             kLargest};
     for (const QString& price : typed) {
         SCOPED_TRACE(price.left(20).toStdString());
         type(e->設備名稱, QStringLiteral("燈"));
@@ -123,7 +141,7 @@ TEST_F(ExactNumbers, TheKeypadTakesNoDigitItsConfirmCouldNotKeep)
         const char* confirmed;
     } cases[] = {{"1234567890123456789=", "123456789012345"}, {"12345678901234.56=", "12345678901234.5"}};
     for (const auto& c : cases) {
-        click(shell->基本租金->at(3));  // the deposit
+        click(shell->基本租金->at(3)); // the deposit
         ASSERT_TRUE(shell->數字框->visible());
         keys(QString::fromLatin1(c.keys));
         EXPECT_EQ(caption(shell->基本租金, 3), QString::fromLatin1(c.confirmed)) << c.keys;
@@ -131,4 +149,4 @@ TEST_F(ExactNumbers, TheKeypadTakesNoDigitItsConfirmCouldNotKeep)
     }
 }
 
-}  // namespace
+} // namespace

@@ -4,16 +4,15 @@
 #include "EquipmentTotals.h"
 #include "InvestmentSummary.h"
 #include "Keypad.h"
+#include "NewAnalysis.h"
 #include "PremisesPanel.h"
 #include "StaffPanel.h"
 #include "StartWindow.h"
 #include "TargetCodes.h"
 #include "UtilitiesPanel.h"
-#include "NewAnalysis.h"
 
 #include <QTest>
 #include <ostream>
-
 
 namespace {
 
@@ -181,7 +180,8 @@ TEST_F(RealCells, TheKeypadUnderTheLowestOfManyRowsCanBeScrolledIntoView)
     ListBox* lighting = equipment->清單[6];
     while (shell->設備明細筆數[6] < 32) {
         lighting->scrollToItem(lighting->item(1));
-        QTest::mouseClick(lighting->viewport(), Qt::LeftButton, {}, lighting->visualItemRect(lighting->item(1)).center());
+        QTest::mouseClick(lighting->viewport(), Qt::LeftButton, {},
+                          lighting->visualItemRect(lighting->item(1)).center());
         runTimers();
     }
     equipment->結束設增->press();
@@ -208,15 +208,18 @@ TEST_F(RealCells, MonthlyAndDailyPairsOfTheBasicTable)
     const struct {
         const char* name;
         ControlArray<Label>* cells;
-    } pairs[] = {{"rent", shell->基本租金},       {"electricity", shell->使用電費}, {"water", shell->使用水費},
-                 {"lodging", shell->包住費},      {"lodging utilities", shell->住宿開銷}};
+    } pairs[] = {{"rent", shell->基本租金},
+                 {"electricity", shell->使用電費},
+                 {"water", shell->使用水費},
+                 {"lodging", shell->包住費},
+                 {"lodging utilities", shell->住宿開銷}};
     const struct {
         int element;
         const char* keys;
         const char* monthly;
         const char* daily;
     } cases[] = {
-        {1, "900=", "900", "30"}, {1, "29=", "29", "0"}, {1, "1.2.3=", "1.2", "0"},
+        {1, "900=", "900", "30"}, {1, "29=", "29", "0"},   {1, "1.2.3=", "1.2", "0"},
         {2, "0.1=", "3", "0.1"},  {2, "007=", "210", "7"}, {2, "=", "0", "0"},
     };
     for (const auto& p : pairs) {
@@ -239,7 +242,7 @@ TEST_F(RealCells, AnyStaffCellGivesTheWagesStaffCostAndMeals)
     const struct {
         int element;
         const char* keys;
-        const char* figures[7];  // 員工費用 1, 2, 3, 4, 6, 7; 包吃費 2 and 1 after them
+        const char* figures[7]; // 員工費用 1, 2, 3, 4, 6, 7; 包吃費 2 and 1 after them
         const char* meals[2];
     } cases[] = {
         {1, "250=", {"250", "2", "500", "80", "500", "16"}, {"160", "4800"}},
@@ -253,9 +256,10 @@ TEST_F(RealCells, AnyStaffCellGivesTheWagesStaffCostAndMeals)
         click(shell->員工費用->at(c.element));
         keys(QString::fromLatin1(c.keys));
         QStringList figures;
-        for (int e : {1, 2, 3, 4, 6, 7}) figures << caption(shell->員工費用, e);
-        EXPECT_EQ(figures, (QStringList{c.figures[0], c.figures[1], c.figures[2], c.figures[3], c.figures[4],
-                                        c.figures[5]}));
+        for (int e : {1, 2, 3, 4, 6, 7})
+            figures << caption(shell->員工費用, e);
+        EXPECT_EQ(figures,
+                  (QStringList{c.figures[0], c.figures[1], c.figures[2], c.figures[3], c.figures[4], c.figures[5]}));
         EXPECT_EQ(caption(shell->包吃費, 2), QString::fromLatin1(c.meals[0]));
         EXPECT_EQ(caption(shell->包吃費, 1), QString::fromLatin1(c.meals[1]));
         EXPECT_TRUE(shell->基本總計算->enabled());
@@ -267,7 +271,8 @@ TEST_F(RealCells, AnyStaffCellGivesTheWagesStaffCostAndMeals)
 // and the transfer fee included.
 TEST_F(RealCells, TheBasicTotalsAndTheSummaryFollowEveryBasicCode)
 {
-    for (int box = 0; box <= 8; ++box) tick(shell->基本勾選->at(box));
+    for (int box = 0; box <= 8; ++box)
+        tick(shell->基本勾選->at(box));
     runTimers();
     // 15000 + 1500 + 300 + 50000 + 4800 + 6000 + 900
     ASSERT_EQ(caption(shell->基本共計, 0), QStringLiteral("每月基本開支 78500"));
@@ -276,19 +281,19 @@ TEST_F(RealCells, TheBasicTotalsAndTheSummaryFollowEveryBasicCode)
         ControlArray<Label>* cells;
         int element;
         const char* keys;
-        const char* monthly;  // the basic monthly total after the confirm
+        const char* monthly; // the basic monthly total after the confirm
         const char* daily;
     } steps[] = {
         {shell->基本租金, 1, "12000=", "75500", "2516"},
-        {shell->基本租金, 3, "5000=", "80500", "2683"},   // deposit
-        {shell->基本租金, 4, "2500=", "83000", "2766"},   // transfer fee
-        {shell->基本租金, 2, "300=", "80000", "2666"},    // daily rent: monthly 9000
-        {shell->使用電費, 2, "40=", "79700", "2656"},     // 1200 a month
+        {shell->基本租金, 3, "5000=", "80500", "2683"}, // deposit
+        {shell->基本租金, 4, "2500=", "83000", "2766"}, // transfer fee
+        {shell->基本租金, 2, "300=", "80000", "2666"},  // daily rent: monthly 9000
+        {shell->使用電費, 2, "40=", "79700", "2656"},   // 1200 a month
         {shell->使用水費, 1, "600=", "80000", "2666"},
-        {shell->員工費用, 2, "3=", "107400", "3580"},     // wages 75000, meals 7200
-        {shell->包住費, 2, "100=", "104400", "3480"},     // 3000 a month
+        {shell->員工費用, 2, "3=", "107400", "3580"}, // wages 75000, meals 7200
+        {shell->包住費, 2, "100=", "104400", "3480"}, // 3000 a month
         {shell->住宿開銷, 1, "1500=", "105000", "3500"},
-        {shell->員工費用, 4, "0.5=", "97845", "3261"},    // meals 45 a month
+        {shell->員工費用, 4, "0.5=", "97845", "3261"}, // meals 45 a month
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(testing::Message() << "element " << s.element << " keys " << s.keys);
@@ -297,7 +302,8 @@ TEST_F(RealCells, TheBasicTotalsAndTheSummaryFollowEveryBasicCode)
         runTimers();
         EXPECT_EQ(caption(shell->基本共計, 0), QStringLiteral("每月基本開支 ") + QString::fromLatin1(s.monthly));
         EXPECT_EQ(caption(shell->基本共計, 1), QStringLiteral("每天基本開支 ") + QString::fromLatin1(s.daily));
-        EXPECT_EQ(window->summary->成本總計(0)->caption(), QStringLiteral("共計投資金額 ") + QString::fromLatin1(s.monthly));
+        EXPECT_EQ(window->summary->成本總計(0)->caption(),
+                  QStringLiteral("共計投資金額 ") + QString::fromLatin1(s.monthly));
     }
 }
 
@@ -331,4 +337,4 @@ TEST_F(RealCells, EveryEquipmentQuantityAndPrice)
     EXPECT_EQ(window->summary->成本總計(0)->caption(), QStringLiteral("共計投資金額 1875"));
 }
 
-}  // namespace
+} // namespace

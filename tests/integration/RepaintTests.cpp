@@ -19,7 +19,8 @@ void expectScreenUpToDate(QWidget* w, const char* step)
     QPoint first;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
-            if (shown.pixel(x, y) != fresh.pixel(x, y) && differing++ == 0) first = QPoint(x, y);
+            if (shown.pixel(x, y) != fresh.pixel(x, y) && differing++ == 0)
+                first = QPoint(x, y);
     EXPECT_EQ(differing, 0) << step << ": first stale pixel at " << first.x() << "," << first.y();
 }
 
@@ -40,9 +41,11 @@ TEST_F(Repaint, EveryClickLeavesTheScreenAsAFullRepaintWould)
 
     ListBox* tools = equipment->清單[0];
     for (int i = 0; i < 40; ++i) {
-        QTest::mouseClick(tools->viewport(), Qt::LeftButton, {}, tools->visualItemRect(tools->item(1 + i % 12)).center());
+        QTest::mouseClick(tools->viewport(), Qt::LeftButton, {},
+                          tools->visualItemRect(tools->item(1 + i % 12)).center());
         runTimers();
-        if (i == 0 || i == 20 || i == 39) expectScreenUpToDate(w, "a row added");
+        if (i == 0 || i == 20 || i == 39)
+            expectScreenUpToDate(w, "a row added");
     }
     click(shell->設備列[0].移除->at(3));
     runTimers();
@@ -78,4 +81,4 @@ TEST_F(Repaint, EveryClickLeavesTheScreenAsAFullRepaintWould)
     expectScreenUpToDate(w, "a step back");
 }
 
-}  // namespace
+} // namespace

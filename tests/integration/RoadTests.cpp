@@ -25,7 +25,7 @@ TEST_F(Road, ANewAnalysisFromEstimateToRequiredIncome)
     EXPECT_FALSE(shell->數字框->visible());
     EXPECT_EQ(caption(shell->基本租金, 1), QStringLiteral("12000"));
     EXPECT_EQ(caption(shell->基本租金, 2), QStringLiteral("400"));
-    tick(shell->基本勾選->at(0));  // the rent counts
+    tick(shell->基本勾選->at(0)); // the rent counts
     runTimers();
     EXPECT_EQ(shell->基本共計->at(0)->tag(), QStringLiteral("12000"));
     EXPECT_EQ(caption(shell->基本共計, 0), QStringLiteral("每月基本開支 12000"));
@@ -69,4 +69,4 @@ TEST_F(Road, ANewAnalysisFromEstimateToRequiredIncome)
     EXPECT_EQ(window->summary->成本總計(3)->caption(), QStringLiteral("每天需收入 43"));
 }
 
-}  // namespace
+} // namespace

@@ -47,4 +47,4 @@ TEST_F(ScrollReach, TheLastRowAndTheSummaryBarCanBeScrolledIntoView)
     }
 }
 
-}  // namespace
+} // namespace

@@ -9,8 +9,10 @@ using KeypadConfirm = KeypadTest;
 
 OneShotTimer* ownerOf(StandInCells& c, int code)
 {
-    if (code < 20) return &c.設備合計;
-    if (code < 30) return &c.材料合計;
+    if (code < 20)
+        return &c.設備合計;
+    if (code < 30)
+        return &c.材料合計;
     return &c.基本總計算;
 }
 
@@ -26,9 +28,12 @@ TEST_F(KeypadConfirm, EveryCodeWritesItsCellAndStartsItsOwnTablesTotals)
         for (OneShotTimer* timer : {&cells->設備合計, &cells->材料合計, &cells->基本總計算})
             EXPECT_EQ(timer->enabled(), timer == ownerOf(*cells, t.code));
         runTimers();
-        if (t.code < 20) equipmentRows.emplace_back(t.code % 10, 0);
-        if (t.code >= 20 && t.code <= 21) materialsRows.emplace_back(0, 0);
-        if (t.code >= 22 && t.code <= 24) materialsRows.emplace_back(1, 0);
+        if (t.code < 20)
+            equipmentRows.emplace_back(t.code % 10, 0);
+        if (t.code >= 20 && t.code <= 21)
+            materialsRows.emplace_back(0, 0);
+        if (t.code >= 22 && t.code <= 24)
+            materialsRows.emplace_back(1, 0);
     }
     // Every equipment, materials and goods confirm hands its row to the row table.
     EXPECT_EQ(cells->設備回寫, equipmentRows);
@@ -53,15 +58,18 @@ TEST_F(KeypadConfirm, MonthlyAndDailyPairsKeepTheThirtyDayMonth)
     const struct {
         int monthly;
         ControlArray<Label>* cells;
-    } pairs[] = {{31, &cells->基本租金}, {41, &cells->使用電費}, {45, &cells->使用水費},
-                 {61, &cells->包住費},   {71, &cells->住宿開銷}};
+    } pairs[] = {{31, &cells->基本租金},
+                 {41, &cells->使用電費},
+                 {45, &cells->使用水費},
+                 {61, &cells->包住費},
+                 {71, &cells->住宿開銷}};
     const struct {
-        int offset;  // 0 types the monthly cell, 1 the daily one
+        int offset; // 0 types the monthly cell, 1 the daily one
         const char* keys;
         const char* monthly;
         const char* daily;
     } cases[] = {
-        {0, "900", "900", "30"}, {0, "59", "59", "1"},     {0, "29", "29", "0"}, {0, "45.9", "45.9", "1"},
+        {0, "900", "900", "30"},    {0, "59", "59", "1"},   {0, "29", "29", "0"},   {0, "45.9", "45.9", "1"},
         {1, "12.5", "375", "12.5"}, {1, "0.1", "3", "0.1"}, {1, "007", "210", "7"}, {1, "", "0", "0"},
     };
     for (const auto& p : pairs) {
@@ -98,8 +106,10 @@ TEST_F(KeypadConfirm, AnyStaffCellGivesTheWagesStaffCostAndMeals)
     } cases[] = {{51, "250"}, {52, "3"}, {54, "10"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << c.code);
-        for (int e : {3, 6, 7}) cells->員工費用(e)->setCaption(QStringLiteral("x"));
-        for (int e : {1, 2}) cells->包吃費(e)->setCaption(QStringLiteral("x"));
+        for (int e : {3, 6, 7})
+            cells->員工費用(e)->setCaption(QStringLiteral("x"));
+        for (int e : {1, 2})
+            cells->包吃費(e)->setCaption(QStringLiteral("x"));
         cells->setCell(51, 0, QStringLiteral("250"));
         cells->setCell(52, 0, QStringLiteral("3"));
         cells->setCell(54, 0, QStringLiteral("10"));
@@ -124,7 +134,8 @@ TEST_F(KeypadConfirm, AnyStaffCellGivesTheWagesStaffCostAndMeals)
 
 TEST_F(KeypadConfirm, DepositAndTransferFeeChangeOnlyTheirCellAndStartTheBasicTotals)
 {
-    for (int e = 1; e <= 4; ++e) cells->基本租金(e)->setCaption(QString::number(e * 100));
+    for (int e = 1; e <= 4; ++e)
+        cells->基本租金(e)->setCaption(QString::number(e * 100));
     openOn(33);
     type(QStringLiteral("05000="));
     EXPECT_EQ(text(33), QStringLiteral("5000"));
@@ -141,9 +152,9 @@ TEST_F(KeypadConfirm, DepositAndTransferFeeChangeOnlyTheirCellAndStartTheBasicTo
 // The totals timers here are the stand-ins' (row total, goods profit), as the tables work them out.
 TEST_F(KeypadConfirm, ConfirmedValuesReachTheRowTotalsAndTheGoodsProfit)
 {
-    openOn(16);  // 照明金額
+    openOn(16); // 照明金額
     type(QStringLiteral("12.5="));
-    openOn(6);   // 照明數量
+    openOn(6); // 照明數量
     type(QStringLiteral("3="));
     runTimers();
     EXPECT_EQ(cells->設備[6].共計(0)->caption(), QStringLiteral("37.5"));
@@ -184,4 +195,4 @@ TEST_F(KeypadConfirm, ANumberPastTheRangeOfADoubleIsAFailedStepNeverInfinity)
             EXPECT_FALSE(cells->基本租金(e)->caption().contains(QLatin1String(bad), Qt::CaseInsensitive));
 }
 
-}  // namespace
+} // namespace

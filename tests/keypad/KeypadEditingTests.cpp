@@ -9,8 +9,8 @@ struct Sequence {
     int code;
     int row;
     const char* keys;
-    const char* typed;      // the cell while the keypad is open
-    const char* confirmed;  // the cell after the confirm key
+    const char* typed;     // the cell while the keypad is open
+    const char* confirmed; // the cell after the confirm key
 };
 
 TEST_F(KeypadEditing, KeySequencesPerCodeGroup)
@@ -65,7 +65,8 @@ TEST_F(KeypadEditing, TypingRecomputesNothingUntilTheConfirm)
     runTimers();
     openOn(13, 0);
     type(QStringLiteral("12.5"));
-    for (OneShotTimer* t : {&cells->設備合計, &cells->材料合計, &cells->基本總計算}) EXPECT_FALSE(t->enabled());
+    for (OneShotTimer* t : {&cells->設備合計, &cells->材料合計, &cells->基本總計算})
+        EXPECT_FALSE(t->enabled());
     EXPECT_TRUE(cells->設備回寫.empty());
     runTimers();
     EXPECT_EQ(cells->設備[3].共計(0)->caption(), QStringLiteral("0"));
@@ -112,7 +113,7 @@ TEST_F(KeypadEditing, ClickingAnotherCellWhileOpenMovesTheKeypadAndLeavesTheFirs
     type(QStringLiteral("8="));
 
     EXPECT_EQ(text(13, 0), QStringLiteral("8"));
-    EXPECT_EQ(text(31), QStringLiteral("5.0"));  // never confirmed: raw, and nothing derived from it
+    EXPECT_EQ(text(31), QStringLiteral("5.0")); // never confirmed: raw, and nothing derived from it
     EXPECT_EQ(text(32), QStringLiteral("77"));
     EXPECT_FALSE(cells->基本總計算.enabled());
     EXPECT_TRUE(cells->設備合計.enabled());
@@ -125,7 +126,7 @@ TEST_F(KeypadEditing, KeysActOnTheCellThatOpenedTheKeypadWhateverTheEditRowBecom
     shell->編輯列 = 5;
     shell->輸入目標 = 3;
     type(QStringLiteral("9.5="));
-    EXPECT_EQ(text(31), QStringLiteral("9.5"));  // the point still counts: the cell is the rent
+    EXPECT_EQ(text(31), QStringLiteral("9.5")); // the point still counts: the cell is the rent
     EXPECT_EQ(cells->基本租金(5)->caption(), QStringLiteral("地址"));
     EXPECT_EQ(text(32), QStringLiteral("0"));
     EXPECT_TRUE(cells->基本總計算.enabled());
@@ -143,4 +144,4 @@ TEST_F(KeypadEditing, ACodeThatNoCellSetsDoesNotOpenOrRetargetTheKeypad)
     EXPECT_EQ(text(13, 0), QStringLiteral("4"));
 }
 
-}  // namespace
+} // namespace

@@ -49,12 +49,18 @@ protected:
     void type(const QString& keys)
     {
         for (QChar c : keys) {
-            if (c.isDigit()) press(c.digitValue());
-            else if (c == u'.') press(keys::kPoint);
-            else if (c == u'<') press(keys::kBackspace);
-            else if (c == u'C') press(keys::kClear);
-            else if (c == u'=') press(keys::kConfirm);
-            else ADD_FAILURE() << "no key for " << QString(c).toStdString();
+            if (c.isDigit())
+                press(c.digitValue());
+            else if (c == u'.')
+                press(keys::kPoint);
+            else if (c == u'<')
+                press(keys::kBackspace);
+            else if (c == u'C')
+                press(keys::kClear);
+            else if (c == u'=')
+                press(keys::kConfirm);
+            else
+                ADD_FAILURE() << "no key for " << QString(c).toStdString();
         }
     }
 

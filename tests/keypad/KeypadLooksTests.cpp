@@ -53,7 +53,8 @@ protected:
     QString tags() const
     {
         QString t;
-        for (int i = 0; i < keys::kCount; ++i) t += key(i)->tag();
+        for (int i = 0; i < keys::kCount; ++i)
+            t += key(i)->tag();
         return t;
     }
     // Presses or releases where the pointer is over the face, on whatever lies there.
@@ -93,7 +94,7 @@ TEST_F(KeypadLooks, PressedFrameOverTheLitOneWithAnyButtonAndEveryReleasePutsAll
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         SCOPED_TRACE(button == Qt::LeftButton ? "left" : "right");
         moveTo(kBackground.x(), kBackground.y());
-        moveTo(20, 20);  // key 7, left lit
+        moveTo(20, 20); // key 7, left lit
         moveTo(kOnKey5.x(), kOnKey5.y());
         pressAt(kOnKey5, button, false);
         EXPECT_EQ(linesOf(keypad()), kKey5 + frame(510, 480, 400, 375, true));
@@ -102,9 +103,9 @@ TEST_F(KeypadLooks, PressedFrameOverTheLitOneWithAnyButtonAndEveryReleasePutsAll
 
         pressAt(kOnKey5, button, true);
         EXPECT_EQ(tags(), QString(14, u'0'));
-        EXPECT_EQ(keypad()->drawing().size(), 8u);  // the pressed look stays until the pointer moves
+        EXPECT_EQ(keypad()->drawing().size(), 8u); // the pressed look stays until the pointer moves
         moveTo(40, 40);
-        EXPECT_EQ(linesOf(keypad()), kKey5);  // still on the key: lit again
+        EXPECT_EQ(linesOf(keypad()), kKey5); // still on the key: lit again
     }
     EXPECT_EQ(text(13), QStringLiteral("55"));
 }
@@ -125,7 +126,7 @@ TEST_F(KeypadLooks, AKeyThatIsNotLitShowsNoPressedLook)
     pressAt(kOnKey5, Qt::LeftButton, false);
     pressAt(kOnKey5, Qt::LeftButton, true);
     keypad()->clearDrawing();
-    pressAt(kOnKey5, Qt::LeftButton, false);  // no move since the release: the key is out
+    pressAt(kOnKey5, Qt::LeftButton, false); // no move since the release: the key is out
     EXPECT_TRUE(keypad()->drawing().empty());
     pressAt(kOnKey5, Qt::LeftButton, true);
     EXPECT_EQ(text(13), QStringLiteral("55"));
@@ -169,9 +170,9 @@ TEST_F(KeypadLooks, TheConfirmKeyLiesAboveKeys369)
 
         moveTo(c.overlap.x(), c.overlap.y());
         EXPECT_EQ(linesOf(keypad()), kConfirm);
-        EXPECT_EQ(key(c.key)->tag(), QStringLiteral("1"));  // left behind still lit in its Tag
+        EXPECT_EQ(key(c.key)->tag(), QStringLiteral("1")); // left behind still lit in its Tag
         moveTo(c.inside.x(), c.inside.y());
-        EXPECT_EQ(linesOf(keypad()), kConfirm);  // so going back shows no frame of its own
+        EXPECT_EQ(linesOf(keypad()), kConfirm); // so going back shows no frame of its own
 
         moveTo(kBackground.x(), kBackground.y());
         moveTo(c.inside.x(), c.inside.y());
@@ -195,4 +196,4 @@ TEST_F(KeypadLooks, TheClearKeyHasItsToolTipAndTheFaceIsTheKeypadPicture)
     EXPECT_EQ(keypad()->picture().toImage().pixelColor(33, 32), QColor(96, 113, 190));
 }
 
-}  // namespace
+} // namespace

@@ -17,19 +17,34 @@ struct Typed {
 TEST(EditingKeys, TypeExactlyWhatIsPressed)
 {
     const Typed cases[] = {
-        {13, "12.5", "12.5"}, {13, "1.2.3", "1.2.3"}, {13, "007", "007"},   {13, "..", ".."},
-        {3, "1.2.3", "123"},  {3, ".", ""},           {13, "12.5<", "12."}, {13, "7<", ""},
-        {13, "<", ""},        {31, "350C", ""},       {31, "350C5", "5"},   {24, "0.05", "0.05"},
+        {13, "12.5", "12.5"},
+        {13, "1.2.3", "1.2.3"},
+        {13, "007", "007"},
+        {13, "..", ".."},
+        {3, "1.2.3", "123"},
+        {3, ".", ""},
+        {13, "12.5<", "12."},
+        {13, "7<", ""},
+        {13, "<", ""},
+        {31, "350C", ""},
+        {31, "350C5", "5"},
+        {24, "0.05", "0.05"},
         // No digit past the fifteen a plain text keeps; leading zeros of the whole part are free.
-        {31, "1234567890123456", "123456789012345"}, {13, "1234567890123.456", "1234567890123.45"},
-        {13, "000123456789012345", "000123456789012345"}, {13, "123456789012345<6", "123456789012346"},
+        {31, "1234567890123456", "123456789012345"},
+        {13, "1234567890123.456", "1234567890123.45"},
+        {13, "000123456789012345", "000123456789012345"},
+        {13, "123456789012345<6", "123456789012346"},
     };
     for (const Typed& c : cases) {
         const TargetCode& target = *findTargetCode(c.code);
         QString text;
         for (const char* k = c.keys; *k; ++k) {
-            const int key = *k == '.' ? keys::kPoint : *k == '<' ? keys::kBackspace : *k == 'C' ? keys::kClear : *k - '0';
-            if (auto next = editedText(text, key, target)) text = *next;
+            const int key = *k == '.'   ? keys::kPoint
+                            : *k == '<' ? keys::kBackspace
+                            : *k == 'C' ? keys::kClear
+                                        : *k - '0';
+            if (auto next = editedText(text, key, target))
+                text = *next;
         }
         EXPECT_EQ(text, QString::fromUtf8(c.text)) << "code " << c.code << " keys " << c.keys;
     }
@@ -46,10 +61,11 @@ TEST(Confirm, TheCellBecomesThePlainTextOfItsLeadingNumber)
         QString typed;
         const char* confirmed;
     } cases[] = {
-        {"1.2.3", "1.2"}, {"007", "7"},  {"", "0"},  {"12.", "12"},     {".", "0"}, {".5", "0.5"},
-        {"..", "0"},      {"0.10", "0.1"}, {"000", "0"}, {"123456789012345678", "123456789012346000"},
+        {"1.2.3", "1.2"}, {"007", "7"}, {"", "0"},       {"12.", "12"}, {".", "0"},
+        {".5", "0.5"},    {"..", "0"},  {"0.10", "0.1"}, {"000", "0"},  {"123456789012345678", "123456789012346000"},
     };
-    for (const auto& c : cases) EXPECT_EQ(s(normalisedText(c.typed)), c.confirmed) << c.typed.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(s(normalisedText(c.typed)), c.confirmed) << c.typed.toStdString();
 
     // Past the range of a double the step fails and the cell keeps its text: never "inf" or "0".
     EXPECT_FALSE(normalisedText(QString(400, u'9')));
@@ -62,13 +78,15 @@ TEST(Confirm, ThirtyDayMonthBetweenThePairCells)
         const char* monthly;
         const char* daily;
     } toDaily[] = {{"900", "30"}, {"59", "1"}, {"29", "0"}, {"0", "0"}, {"45.9", "1"}};
-    for (const auto& c : toDaily) EXPECT_EQ(s(dailyFromMonthly(c.monthly)), c.daily) << c.monthly;
+    for (const auto& c : toDaily)
+        EXPECT_EQ(s(dailyFromMonthly(c.monthly)), c.daily) << c.monthly;
 
     const struct {
         const char* daily;
         const char* monthly;
     } toMonthly[] = {{"12.5", "375"}, {"0.1", "3"}, {"33.3", "999"}, {"0", "0"}};
-    for (const auto& c : toMonthly) EXPECT_EQ(s(monthlyFromDaily(c.daily)), c.monthly) << c.daily;
+    for (const auto& c : toMonthly)
+        EXPECT_EQ(s(monthlyFromDaily(c.daily)), c.monthly) << c.daily;
 
     // Thirty times the largest doubles is past the range: the monthly cell keeps its text.
     EXPECT_FALSE(monthlyFromDaily(QString(308, u'9')));
@@ -130,7 +148,7 @@ TEST(Confirm, AStaffProductThatCannotBeHadKeepsItsCellAndTheNextStepsReadWhatSta
     applyStaffProducts(partial);
     EXPECT_EQ(s(partial.員工費用[7]), "25");
     EXPECT_FALSE(partial.包吃費[2]);
-    EXPECT_EQ(s(partial.包吃費[1]), "old");  // its operand is gone
+    EXPECT_EQ(s(partial.包吃費[1]), "old"); // its operand is gone
 }
 
-}  // namespace
+} // namespace

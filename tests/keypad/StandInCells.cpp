@@ -7,7 +7,7 @@ namespace {
 
 const QColor kCell(255, 255, 255);
 
-}  // namespace
+} // namespace
 
 StandInCells::StandInCells(Shell& shell) : s_(shell)
 {
@@ -30,7 +30,8 @@ StandInCells::StandInCells(Shell& shell) : s_(shell)
         設備合計.switchOff();
     };
     材料合計.onTimer = [this, product] {
-        for (int r = 0; r < 2; ++r) 材料共計(r)->setCaption(plainText(product(材料金額(r), 材料數量(r))));
+        for (int r = 0; r < 2; ++r)
+            材料共計(r)->setCaption(plainText(product(材料金額(r), 材料數量(r))));
         商品共計(0)->setCaption(plainText(product(商品金額(0), 商品數量(0))));
         const double margin = parseLenient(商品售價(0)->caption()) - parseLenient(商品金額(0)->caption());
         商品利潤(0)->setCaption(plainText(margin * parseLenient(商品數量(0)->caption())));
@@ -44,7 +45,8 @@ StandInCells::StandInCells(Shell& shell) : s_(shell)
 
 StandInCells::~StandInCells()
 {
-    for (OneShotTimer* t : {&設備合計, &材料合計, &基本總計算}) t->switchOff();
+    for (OneShotTimer* t : {&設備合計, &材料合計, &基本總計算})
+        t->switchOff();
     s_.設備合計 = nullptr;
     s_.材料合計 = nullptr;
     s_.基本總計算 = nullptr;
@@ -67,7 +69,8 @@ void StandInCells::opensKeypad(ControlArray<Label>& cells, const std::function<i
 {
     cells.onClick = [this, &cells, codeOf](int i) {
         const int code = codeOf(i);
-        if (code < 0) return;
+        if (code < 0)
+            return;
         cells(i)->setCaption(QString());
         s_.編輯列 = i;
         s_.輸入目標 = code;
@@ -112,7 +115,8 @@ void StandInCells::buildBasic()
     const float widths[] = {615, 855, 735, 1455};
     const auto row = [&](ControlArray<Label>& cells, PictureBox* table, float top, const QString& item) {
         cellAt(cells, 0, table, lefts[0], top, widths[0], item);
-        for (int i = 1; i <= 2; ++i) cellAt(cells, i, table, lefts[i], top, widths[i]);
+        for (int i = 1; i <= 2; ++i)
+            cellAt(cells, i, table, lefts[i], top, widths[i]);
         cellAt(cells, 3, table, lefts[3], top, widths[3], QString());
     };
     row(使用電費, 水電表格, 210, QStringLiteral("電費"));
@@ -120,10 +124,10 @@ void StandInCells::buildBasic()
 
     const float upper[] = {0, 480, 1440, 2040, 3000};
     const float upperWidths[] = {495, 975, 615, 975, 855};
-    for (int i = 0; i <= 4; ++i) cellAt(員工費用, i, 員工表格, upper[i], 210, upperWidths[i], i ? "0" : "員工");
+    for (int i = 0; i <= 4; ++i)
+        cellAt(員工費用, i, 員工表格, upper[i], 210, upperWidths[i], i ? "0" : "員工");
     for (int i = 0; i <= 3; ++i) {
-        cellAt(說明項目C, i, 員工表格, lefts[i], 540, widths[i],
-               QStringList{"項目", "每月", "每天", "備註"}.at(i));
+        cellAt(說明項目C, i, 員工表格, lefts[i], 540, widths[i], QStringList{"項目", "每月", "每天", "備註"}.at(i));
         cellAt(員工費用, 5 + i, 員工表格, lefts[i], 750, widths[i], i == 0 ? "員工" : i == 3 ? "" : "0");
     }
     row(包吃費, 員工表格, 960, QStringLiteral("伙食"));
@@ -164,7 +168,8 @@ void StandInCells::buildEquipment()
     const QString headers[] = {"名稱", "金額", "數量", "共計", "備註"};
     const float headerLefts[] = {1080, 2400, 3240, 3960, 4800};
     const float headerWidths[] = {1335, 855, 735, 855, 555};
-    for (int i = 0; i < 5; ++i) cellAt(開頭說明, i, panel, headerLefts[i], 510, headerWidths[i], headers[i]);
+    for (int i = 0; i < 5; ++i)
+        cellAt(開頭說明, i, panel, headerLefts[i], 510, headerWidths[i], headers[i]);
 
     float y = 720;
     for (int k = 0; k < 10; ++k) {
@@ -199,12 +204,13 @@ void StandInCells::buildMaterials()
         float left, top, width;
         QString caption;
     } headers[] = {
-        {10, 120, 510, 1455, "製造材料"}, {11, 1560, 510, 855, "金額"},     {12, 2400, 510, 735, "數量"},
+        {10, 120, 510, 1455, "製造材料"}, {11, 1560, 510, 855, "金額"},      {12, 2400, 510, 735, "數量"},
         {13, 3120, 510, 855, "共計"},     {20, 120, 1200, 1455, "出售商品"}, {21, 1560, 1200, 855, "進貨價"},
         {22, 2400, 1200, 615, "數量"},    {23, 3000, 1200, 855, "共計"},     {24, 3840, 1200, 855, "出售價"},
         {25, 4680, 1200, 735, "利潤"},
     };
-    for (const auto& h : headers) cellAt(開頭說明, h.index, panel, h.left, h.top, h.width, h.caption);
+    for (const auto& h : headers)
+        cellAt(開頭說明, h.index, panel, h.left, h.top, h.width, h.caption);
 
     for (int r = 0; r < 2; ++r) {
         const float y = 720 + 210 * r;
@@ -235,26 +241,40 @@ void StandInCells::buildMaterials()
 
 Label* StandInCells::cell(int code, int row) const
 {
-    if (code >= 0 && code <= 9) return 設備[code].數量(row);
-    if (code >= 10 && code <= 19) return 設備[code - 10].金額(row);
+    if (code >= 0 && code <= 9)
+        return 設備[code].數量(row);
+    if (code >= 10 && code <= 19)
+        return 設備[code - 10].金額(row);
     switch (code) {
-    case 20: return 材料金額(row);
-    case 21: return 材料數量(row);
-    case 22: return 商品金額(row);
-    case 23: return 商品數量(row);
-    case 24: return 商品售價(row);
+    case 20:
+        return 材料金額(row);
+    case 21:
+        return 材料數量(row);
+    case 22:
+        return 商品金額(row);
+    case 23:
+        return 商品數量(row);
+    case 24:
+        return 商品售價(row);
     }
     // The basic cells: the code names its element.
-    if (code >= 31 && code <= 34) return 基本租金(code - 30);
-    if (code == 41 || code == 42) return 使用電費(code - 40);
-    if (code == 45 || code == 46) return 使用水費(code - 44);
-    if (code == 51 || code == 52 || code == 54) return 員工費用(code - 50);
-    if (code == 61 || code == 62) return 包住費(code - 60);
-    if (code == 71 || code == 72) return 住宿開銷(code - 70);
+    if (code >= 31 && code <= 34)
+        return 基本租金(code - 30);
+    if (code == 41 || code == 42)
+        return 使用電費(code - 40);
+    if (code == 45 || code == 46)
+        return 使用水費(code - 44);
+    if (code == 51 || code == 52 || code == 54)
+        return 員工費用(code - 50);
+    if (code == 61 || code == 62)
+        return 包住費(code - 60);
+    if (code == 71 || code == 72)
+        return 住宿開銷(code - 70);
     return nullptr;
 }
 
 void StandInCells::setCell(int code, int row, const QString& text)
 {
-    if (Label* c = cell(code, row)) c->setCaption(text);
+    if (Label* c = cell(code, row))
+        c->setCaption(text);
 }

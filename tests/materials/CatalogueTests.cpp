@@ -30,7 +30,8 @@ QStringList otherThan(const QString& word)
 {
     QStringList out;
     for (const QString& line : mixedCatalogue())
-        if (!line.startsWith(QLatin1Char('"') + word + QLatin1Char('"'))) out << line;
+        if (!line.startsWith(QLatin1Char('"') + word + QLatin1Char('"')))
+            out << line;
     return out;
 }
 
@@ -42,11 +43,13 @@ TEST_F(Catalogue, ReadKeepsFileOrderPerKindWithRunningSumsCarriedAsWholeNumbers)
     // The second sum carries the whole number nearest to the first, 2, not 2.5.
     EXPECT_EQ(rowOf(m->材料目錄, 0, 6), (QStringList{u("麵粉"), u("2.5"), u("1"), u(""), u("2.5"), u("")}));
     EXPECT_EQ(rowOf(m->材料目錄, 1, 6), (QStringList{u("砂糖"), u("2.5"), u("1"), u("二砂"), u("4.5"), u("")}));
-    EXPECT_EQ(rowOf(m->材料目錄, 2, 6), (QStringList{u("名稱"), u("金額"), u("數量"), u("備註"), u("累積金額"), u("")}));
+    EXPECT_EQ(rowOf(m->材料目錄, 2, 6),
+              (QStringList{u("名稱"), u("金額"), u("數量"), u("備註"), u("累積金額"), u("")}));
 
     // The goods keep their own sum; a bare purchase price reads as a quoted one.
     ASSERT_EQ(m->商品目錄筆數, 2);
-    EXPECT_EQ(rowOf(m->商品目錄, 0, 8), (QStringList{u("汽水"), u("12"), u("3"), u("10"), u("冰"), u("36"), u(""), u("")}));
+    EXPECT_EQ(rowOf(m->商品目錄, 0, 8),
+              (QStringList{u("汽水"), u("12"), u("3"), u("10"), u("冰"), u("36"), u(""), u("")}));
     EXPECT_EQ(rowOf(m->商品目錄, 1, 8),
               (QStringList{u("豆漿"), u("8"), u("10"), u("15"), u("大杯"), u("116"), u(""), u("")}));
     EXPECT_EQ(rowOf(m->商品目錄, 2, 6),
@@ -84,7 +87,8 @@ TEST_F(Catalogue, NewEntriesAreAppendedAsTypedWithTheirWordsRegistered)
     EXPECT_EQ(catalogueBytes(),
               cp950Lines({u("\"製造材料\",\"麵粉\",\"12.5\",\"3\",38,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"中筋\""),
                           u("\"出售商品\",\"汽水\",\"12\",\"3\",\"10\",36,-6,\"\",\"\",\"\",\"\",\"\",\"冰的\"")}));
-    EXPECT_EQ(readAllBytes(pathOf(u("類別_記錄"))).value_or("<missing>"), cp950Lines({u("\"製造材料\""), u("\"出售商品\"")}));
+    EXPECT_EQ(readAllBytes(pathOf(u("類別_記錄"))).value_or("<missing>"),
+              cp950Lines({u("\"製造材料\""), u("\"出售商品\"")}));
     for (TextBox* box : {m->製造名稱, m->製造金額, m->製造數量, m->製造備註, m->出售名稱, m->進貨價, m->出售數量,
                          m->出售價, m->出售備註})
         EXPECT_EQ(box->textValue(), QString());
@@ -182,8 +186,9 @@ TEST_F(Catalogue, AVanishedFileCountsAsEmptyWhenAnEntryIsChanged)
     m->出售數量->setTextValue(u("4"));
     m->儲存材料(1)->press();
     runTimers();
-    EXPECT_EQ(catalogueBytes(), cp950Lines({goodsLineText(u("汽水"), u("12"), u("4"), u("10"), u("48"), u("-8"), u("冰")),
-                                            goodsLineText(u("豆漿"), u("8"), u("10"), u("15"), u("80"), u("70"), u("大杯"))}));
+    EXPECT_EQ(catalogueBytes(),
+              cp950Lines({goodsLineText(u("汽水"), u("12"), u("4"), u("10"), u("48"), u("-8"), u("冰")),
+                          goodsLineText(u("豆漿"), u("8"), u("10"), u("15"), u("80"), u("70"), u("大杯"))}));
     EXPECT_TRUE(messages.texts.isEmpty());
 }
 

@@ -12,7 +12,6 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
-
 class Cells : public MaterialsFrame {
 protected:
     void SetUp() override

@@ -114,8 +114,8 @@ TEST_F(Lists, TheCaptionOfTheListUnderThePointerLightsUp)
 {
     openOn(mixedCatalogue());
     const auto shows = [this](int caption, const char* picture) {
-        return s->清單說明->at(caption)->picture().toImage() ==
-               s->圖庫->get(QString::fromUtf8(picture).arg(caption)).toImage();
+        return s->清單說明->at(caption)->picture().toImage()
+               == s->圖庫->get(QString::fromUtf8(picture).arg(caption)).toImage();
     };
     const auto moveOver = [](QWidget* w) {
         QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,

@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QTest>
 
-
 inline QString materialLineText(const QString& name, const QString& amount, const QString& quantity,
                                 const QString& total, const QString& note = QString())
 {
@@ -57,7 +56,6 @@ protected:
         Shell::call(s->外框排列);
     }
 
-
     void openFrame()
     {
         m->增加原材料->press();
@@ -91,7 +89,8 @@ protected:
         ASSERT_NE(item, nullptr) << "list " << table << " line " << line;
         l->scrollToItem(item);
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(item).center());
-        if (runTheTimers) runTimers();
+        if (runTheTimers)
+            runTimers();
     }
     void addMaterial(const QString& name, const QString& amount, const QString& quantity, const QString& note = {})
     {

@@ -32,7 +32,10 @@ TEST(CatalogueTotals, AreWholeNumbersOfSixtyFourBits)
         const char *a, *b;
         qint64 product;
     } cases[] = {
-        {"2.5", "1", 2}, {"3.5", "1", 4}, {"-2.5", "1", -2}, {"100000", "100000", 10000000000LL},
+        {"2.5", "1", 2},
+        {"3.5", "1", 4},
+        {"-2.5", "1", -2},
+        {"100000", "100000", 10000000000LL},
         {"99999999999999999999", "99999999999999999999", std::numeric_limits<qint64>::max()},
     };
     for (const auto& c : cases)
@@ -68,8 +71,10 @@ TEST(RewrittenLines, FollowCatalogueOrderAndLeaveOutEmptyNames)
             goods.set(r, c, u(entries[r][c]));
     const auto goodsLines = rewrittenGoodsLines(goods, 2);
     ASSERT_EQ(goodsLines.size(), 2u);
-    EXPECT_EQ(goodsLines[0], big5("\"出售商品\",\"豆漿\",\"8\",\"10\",\"15\",80,70,\"\",\"\",\"\",\"\",\"\",\"小杯\"\r\n"));
-    EXPECT_EQ(goodsLines[1], big5("\"出售商品\",\"米漿\",\"9\",\"4\",\"8\",36,-4,\"\",\"\",\"\",\"\",\"\",\"大杯\"\r\n"));
+    EXPECT_EQ(goodsLines[0],
+              big5("\"出售商品\",\"豆漿\",\"8\",\"10\",\"15\",80,70,\"\",\"\",\"\",\"\",\"\",\"小杯\"\r\n"));
+    EXPECT_EQ(goodsLines[1],
+              big5("\"出售商品\",\"米漿\",\"9\",\"4\",\"8\",36,-4,\"\",\"\",\"\",\"\",\"\",\"大杯\"\r\n"));
 }
 
 } // namespace

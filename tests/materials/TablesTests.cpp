@@ -35,13 +35,15 @@ protected:
     bool headersShown(int first, int n) const
     {
         for (int i = first; i < first + n; ++i)
-            if (!header(i)->visible()) return false;
+            if (!header(i)->visible())
+                return false;
         return true;
     }
     bool headersHidden(int first, int n) const
     {
         for (int i = first; i < first + n; ++i)
-            if (header(i)->visible()) return false;
+            if (header(i)->visible())
+                return false;
         return true;
     }
     QString summary() const { return window->summary->成本總計(0)->caption(); }
@@ -74,7 +76,7 @@ TEST_F(Tables, ANewRowIsTickedAndItsTotalAndProfitComeWithTheTotalsTimer)
     EXPECT_EQ(row(1, 0)[3], u("36"));
     EXPECT_EQ(row(1, 0)[5], u("-6"));
     const char* const captions[] = {"材料金額 37.5", "材料數量 3", "商品金額 36", "商品數量 3",
-                                    "共計金額 73.5", "共計數量 6",  "商品利潤 -6"};
+                                    "共計金額 73.5", "共計數量 6", "商品利潤 -6"};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(total(20 + i)->caption(), u(captions[i])) << 20 + i;
     EXPECT_EQ(total(24)->tag(), u("73.5"));

@@ -145,7 +145,8 @@ TEST_F(Surface, CaptionLinesStandOneFontHeightApart)
         int inked = 0;
         for (int y = line * lineHeight; y < (line + 1) * lineHeight; ++y)
             for (int x = 0; x < shot.width(); ++x)
-                if (qGray(shot.pixel(x, y)) < 128) ++inked;
+                if (qGray(shot.pixel(x, y)) < 128)
+                    ++inked;
         return inked;
     };
     EXPECT_GT(inkIn(8), 40);
@@ -158,7 +159,7 @@ TEST_F(Surface, CodeRunsTheSameClickAsTheUser)
     CheckBox box(&form);
     box.onClick = [&] { ++clicks; };
     box.setValue(1);
-    box.setValue(1);  // no change, no click
+    box.setValue(1); // no change, no click
     box.setValue(0);
     EXPECT_EQ(clicks, 2);
 
@@ -280,8 +281,8 @@ TEST_F(Surface, MouseMovesReachOnlyTheControlUnderThePointer)
         ++childMoves;
         EXPECT_FLOAT_EQ(a.x, 150);
     };
-    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), child.mapToGlobal(QPointF(10, 10)), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), child.mapToGlobal(QPointF(10, 10)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(&child, &move);
     EXPECT_EQ(childMoves, 1);
     EXPECT_EQ(parentMoves, 0);
@@ -429,7 +430,8 @@ TEST_F(Surface, ComboBoxClicksOnAChoiceFromItsListNeverOnTypedText)
 {
     const auto typeInto = [](QLineEdit* w, const QString& text) {
         w->selectAll();
-        for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
     };
     const auto lineOfList = [](ComboBox& box, int line) {
         box.showPopup();
@@ -442,31 +444,41 @@ TEST_F(Surface, ComboBoxClicksOnAChoiceFromItsListNeverOnTypedText)
         int clicks;
         const char* text;
     } cases[] = {
-        {"typed, then the focus moves away", [&](ComboBox& b, QWidget& other) {
+        {"typed, then the focus moves away",
+         [&](ComboBox& b, QWidget& other) {
              typeInto(b.lineEdit(), QStringLiteral("3年"));
              other.setFocus(Qt::MouseFocusReason);
-         }, 0, "3年"},
-        {"typed, then Tab", [&](ComboBox& b, QWidget&) {
+         },
+         0, "3年"},
+        {"typed, then Tab",
+         [&](ComboBox& b, QWidget&) {
              typeInto(b.lineEdit(), QStringLiteral("3年"));
              QTest::keyClick(b.lineEdit(), Qt::Key_Tab);
-         }, 0, "3年"},
-        {"typed, then Return", [&](ComboBox& b, QWidget&) {
+         },
+         0, "3年"},
+        {"typed, then Return",
+         [&](ComboBox& b, QWidget&) {
              typeInto(b.lineEdit(), QStringLiteral("3年"));
              QTest::keyClick(b.lineEdit(), Qt::Key_Return);
-         }, 0, "3年"},
-        {"the down arrow on the closed box", [&](ComboBox& b, QWidget&) { QTest::keyClick(b.lineEdit(), Qt::Key_Down); },
-         1, "1年"},
-        {"the mouse on a line of the open list", [&](ComboBox& b, QWidget&) {
+         },
+         0, "3年"},
+        {"the down arrow on the closed box",
+         [&](ComboBox& b, QWidget&) { QTest::keyClick(b.lineEdit(), Qt::Key_Down); }, 1, "1年"},
+        {"the mouse on a line of the open list",
+         [&](ComboBox& b, QWidget&) {
              const auto [view, at] = lineOfList(b, 2);
              // A press and release on the line, delivered to the list itself.
              QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-         }, 1, "2年"},
-        {"the arrow keys and Return in the open list", [&](ComboBox& b, QWidget&) {
+         },
+         1, "2年"},
+        {"the arrow keys and Return in the open list",
+         [&](ComboBox& b, QWidget&) {
              const auto [view, at] = lineOfList(b, 0);
              (void)at;
              QTest::keyClick(view, Qt::Key_Down);
              QTest::keyClick(view, Qt::Key_Return);
-         }, 1, "1年"},
+         },
+         1, "1年"},
     };
     for (const auto& c : cases) {
         QWidget window;
@@ -493,10 +505,11 @@ TEST_F(Surface, KeyPressCanDropAKey)
     TextBox box(&form);
     box.show();
     box.onKeyPress = [](int& key) {
-        if (key == 'x') key = 0;
+        if (key == 'x')
+            key = 0;
     };
     QTest::keyClicks(&box, QStringLiteral("axb"));
     EXPECT_EQ(box.textValue(), QStringLiteral("ab"));
 }
 
-}  // namespace
+} // namespace

@@ -42,22 +42,10 @@ public:
         return *this;
     }
 
-    QString caption(const QString& name, int index = -1) const override
-    {
-        return captions_.value(key(name, index));
-    }
-    bool ticked(const QString& name, int index = -1) const override
-    {
-        return ticks_.contains(key(name, index));
-    }
-    bool visible(const QString& name, int index = -1) const override
-    {
-        return shown_.contains(key(name, index));
-    }
-    int count(const QString& name, int index = -1) const override
-    {
-        return counts_.value(key(name, index));
-    }
+    QString caption(const QString& name, int index = -1) const override { return captions_.value(key(name, index)); }
+    bool ticked(const QString& name, int index = -1) const override { return ticks_.contains(key(name, index)); }
+    bool visible(const QString& name, int index = -1) const override { return shown_.contains(key(name, index)); }
+    int count(const QString& name, int index = -1) const override { return counts_.value(key(name, index)); }
 
 private:
     QHash<QString, QString> captions_;

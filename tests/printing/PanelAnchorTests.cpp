@@ -3,7 +3,7 @@
 // Anchors are 240 x 240 twips (16 pixels); a pixel of mouse movement is 15 twips.
 TEST_F(PanelFixture, ADraggedAnchorFollowsTheMouseWithinTheClamps)
 {
-    openPanel();  // A4 portrait, 12000 x 16700
+    openPanel(); // A4 portrait, 12000 x 16700
     Image* a = panel->列印位置(1);
     ASSERT_FLOAT_EQ(a->left(), 1200);
     ASSERT_FLOAT_EQ(a->top(), 240);
@@ -26,8 +26,9 @@ TEST_F(PanelFixture, OnlyTheLeftButtonAloneDragsButAnyReleaseRedraws)
 {
     openPanel();
     Image* a = panel->列印位置(2);
-    for (Qt::MouseButtons held : {Qt::MouseButtons(Qt::RightButton), Qt::MouseButtons(Qt::LeftButton | Qt::RightButton)}) {
-        panel->Picture2->drawBox(0, 0, 100, 100, Qt::red);  // stands until the next preview clears it
+    for (Qt::MouseButtons held :
+         {Qt::MouseButtons(Qt::RightButton), Qt::MouseButtons(Qt::LeftButton | Qt::RightButton)}) {
+        panel->Picture2->drawBox(0, 0, 100, 100, Qt::red); // stands until the next preview clears it
         drag(2, QPoint(4, 4), QPoint(30, 30), held);
         EXPECT_FLOAT_EQ(a->left(), 1200);
         EXPECT_FLOAT_EQ(a->top(), 1680);
@@ -49,12 +50,12 @@ TEST_F(PanelFixture, APaperChangePullsAnchorsBackWithinTheDragClamps)
     drag(0, QPoint(0, 0), QPoint((8250 - 1920) / 15, 0));
     ASSERT_FLOAT_EQ(panel->列印位置(0)->left(), 8250);
 
-    click(panel->列印方向(1));  // A4 landscape, 16700 x 12000
-    EXPECT_FLOAT_EQ(panel->列印位置(3)->top(), 12000 - 360);  // beyond the page
-    EXPECT_FLOAT_EQ(panel->列印位置(2)->top(), 12000 - 300);  // on the page, below the clamp
+    click(panel->列印方向(1));                               // A4 landscape, 16700 x 12000
+    EXPECT_FLOAT_EQ(panel->列印位置(3)->top(), 12000 - 360); // beyond the page
+    EXPECT_FLOAT_EQ(panel->列印位置(2)->top(), 12000 - 300); // on the page, below the clamp
 
     click(panel->列印方向(0));
-    tick(panel->紙張大小(1));  // A5 portrait, 8350 x 12000
+    tick(panel->紙張大小(1)); // A5 portrait, 8350 x 12000
     EXPECT_FLOAT_EQ(panel->列印位置(1)->left(), 8350 - 360);
     EXPECT_FLOAT_EQ(panel->列印位置(0)->left(), 8350 - 270);
     // Each one stands whole on the page, where it can be grabbed again.

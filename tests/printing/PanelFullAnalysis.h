@@ -16,8 +16,9 @@ protected:
 
         shell->房租表格->show();
         setCaptions(shell->基本租金, {"店面", "30000", "1000", "60000", "100000", "台北市中正路一段一號", "近捷運站",
-                                     "02-23456789", "0912345678"});
-        for (int k = 0; k <= 8; ++k) shell->基本勾選->at(k)->setValue(1);
+                                      "02-23456789", "0912345678"});
+        for (int k = 0; k <= 8; ++k)
+            shell->基本勾選->at(k)->setValue(1);
         shell->水電表格->show();
         setCaptions(shell->使用電費, {"電費", "3000", "100", "夏季較高"});
         setCaptions(shell->使用水費, {"水費", "600", "20", "二個月一期"});
@@ -48,17 +49,19 @@ protected:
     static void setCaptions(ControlArray<Label>* cells, const QStringList& captions)
     {
         for (int i = 0; i < captions.size(); ++i)
-            if (Label* cell = cells->at(i)) cell->setCaption(captions[i]);
+            if (Label* cell = cells->at(i))
+                cell->setCaption(captions[i]);
     }
     void addEquipment(int k, int row, const QStringList& cells)
     {
         shell->設備列建立(k, row);
         const Shell::EquipmentRows& r = shell->設備列[k];
         ControlArray<Label>* columns[] = {r.名稱, r.金額, r.數量, r.共計, r.備註};
-        for (int c = 0; c < 5; ++c) columns[c]->at(row)->setCaption(cells[c]);
+        for (int c = 0; c < 5; ++c)
+            columns[c]->at(row)->setCaption(cells[c]);
         r.勾選->at(row)->setValue(1);
         shell->設備明細筆數[k] = std::max(shell->設備明細筆數[k], row + 1);
-        shell->設備說明->at(k)->show();  // the category's table stands, so its totals count
+        shell->設備說明->at(k)->show(); // the category's table stands, so its totals count
     }
     // Table 0 the materials (name, amount, quantity), table 1 the goods (name, purchase price,
     // quantity, selling price).
@@ -97,6 +100,7 @@ protected:
     // Ticks the four blocks.
     void tickBlocks()
     {
-        for (int k = 1; k <= 4; ++k) tick(panel->列印勾選(k));
+        for (int k = 1; k <= 4; ++k)
+            tick(panel->列印勾選(k));
     }
 };

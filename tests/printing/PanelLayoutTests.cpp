@@ -38,25 +38,24 @@ TEST_P(PanelLayout, ThePageStandsAtPaperSizeWithItsBars)
     EXPECT_FLOAT_EQ(panel->列印範圍->height(), c.panelHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PapersAndOrientations, PanelLayout,
-    ::testing::Values(
-        // e = 16700 + 840 - 9000 = 8540 -> 8560 / 360 -> 24; f = 12000 + 720 - 11745 = 975 -> 3
-        PageCase{0, 0, 240, 240, 12000, 16700, true, true, 24, 3, 11745, 8745},
-        // e = 3840 -> 11; f = 16700 + 720 - 11745 = 5675 -> 5695 / 360 -> 16
-        PageCase{0, 1, 240, 240, 16700, 12000, true, true, 11, 16, 11745, 8745},
-        // narrower than the window: centred across, (12000 - 8350) / 2
-        PageCase{1, 0, 1825, 240, 8350, 12000, true, false, 11, 0, 11745, 9000},
-        // lower than the window: centred down, (9000 - 8350) / 2; as wide as the window, no bar
-        PageCase{1, 1, 240, 325, 12000, 8350, false, false, 0, 0, 12000, 9000},
-        // e = 6490 -> 6510 / 360 = 18.08 -> 18
-        PageCase{2, 0, 850, 240, 10300, 14650, true, false, 18, 0, 11745, 9000},
-        // e = 2140 -> 2160 / 360 = 6; f = 3625 -> 3645 / 360 = 10.125 -> 10
-        PageCase{2, 1, 240, 240, 14650, 10300, true, true, 6, 10, 11745, 8745}));
+INSTANTIATE_TEST_SUITE_P(PapersAndOrientations, PanelLayout,
+                         ::testing::Values(
+                             // e = 16700 + 840 - 9000 = 8540 -> 8560 / 360 -> 24; f = 12000 + 720 - 11745 = 975 -> 3
+                             PageCase{0, 0, 240, 240, 12000, 16700, true, true, 24, 3, 11745, 8745},
+                             // e = 3840 -> 11; f = 16700 + 720 - 11745 = 5675 -> 5695 / 360 -> 16
+                             PageCase{0, 1, 240, 240, 16700, 12000, true, true, 11, 16, 11745, 8745},
+                             // narrower than the window: centred across, (12000 - 8350) / 2
+                             PageCase{1, 0, 1825, 240, 8350, 12000, true, false, 11, 0, 11745, 9000},
+                             // lower than the window: centred down, (9000 - 8350) / 2; as wide as the window, no bar
+                             PageCase{1, 1, 240, 325, 12000, 8350, false, false, 0, 0, 12000, 9000},
+                             // e = 6490 -> 6510 / 360 = 18.08 -> 18
+                             PageCase{2, 0, 850, 240, 10300, 14650, true, false, 18, 0, 11745, 9000},
+                             // e = 2140 -> 2160 / 360 = 6; f = 3625 -> 3645 / 360 = 10.125 -> 10
+                             PageCase{2, 1, 240, 240, 14650, 10300, true, true, 6, 10, 11745, 8745}));
 
 TEST_F(PanelFixture, APageCentredOnTheWindowStillGetsTheBarWhenTheNarrowedPanelIsSmaller)
 {
-    window->模擬分析->resize(810, 600);  // 12150 twips: A4 portrait is narrower than the window
+    window->模擬分析->resize(810, 600); // 12150 twips: A4 portrait is narrower than the window
     openPanel();
     EXPECT_FLOAT_EQ(panel->Picture2->left(), 75);
     EXPECT_TRUE(panel->捲軸上下->visible());
@@ -99,7 +98,7 @@ TEST_F(PanelFixture, OpeningCoversTheWindowAndClosingPutsTheButtonUnderTheExit)
     EXPECT_FALSE(panel->捲軸上下->visible());
     EXPECT_FALSE(panel->捲軸左右->visible());
     EXPECT_FALSE(panel->選項欄(3)->visible());
-    EXPECT_TRUE(panel->選項欄(4)->visible());  // closing leaves the box; the small panel hides it
+    EXPECT_TRUE(panel->選項欄(4)->visible()); // closing leaves the box; the small panel hides it
     EXPECT_TRUE(panel->Picture2->visible());
     EXPECT_FLOAT_EQ(panel->列印範圍->width(), 1155);
     EXPECT_FLOAT_EQ(panel->列印範圍->height(), 435);
@@ -120,7 +119,7 @@ TEST_F(PanelFixture, AButtonShowsItsPressedLookUntilReleased)
         const QString name = k == 1 ? QStringLiteral("功能一") : QStringLiteral("功能二");
         QTest::mousePress(b, Qt::RightButton, {}, QPoint(5, 5));
         EXPECT_EQ(b->picture().toImage(), window->圖庫.get(name + "(1)").toImage());
-        EXPECT_EQ(k == 1, !panel->選項欄(4)->visible());  // nothing happens on the press
+        EXPECT_EQ(k == 1, !panel->選項欄(4)->visible()); // nothing happens on the press
         QTest::mouseRelease(b, Qt::RightButton, {}, QPoint(5, 5));
         EXPECT_EQ(b->picture().toImage(), window->圖庫.get(name + "(0)").toImage());
     }
@@ -142,7 +141,7 @@ TEST_F(PanelFixture, ScrollingMovesThePageAndALaterLayoutPutsItBackWithoutAnEcho
     EXPECT_EQ(panel->捲軸上下->value(), 11);
     EXPECT_FLOAT_EQ(panel->Picture2->top(), 240);
     EXPECT_FLOAT_EQ(panel->Picture2->left(), 240);
-    EXPECT_EQ(panel->捲軸左右->value(), 2);  // the bars keep their values until moved
+    EXPECT_EQ(panel->捲軸左右->value(), 2); // the bars keep their values until moved
 
     panel->捲軸上下->setValue(5);
     EXPECT_FLOAT_EQ(panel->Picture2->top(), 240 - 5 * 360);

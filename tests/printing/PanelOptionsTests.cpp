@@ -9,8 +9,8 @@ TEST_F(PanelFixture, TheCopyButtonsCountUpWithoutLimitAndNeverBelowOne)
         int button;
         QString after;
     } cases[] = {
-        {"1", 1, "1"}, {"1", 0, "2"}, {"9", 0, "10"}, {"", 0, "1"}, {"", 1, ""},
-        {"0", 1, "0"}, {"3", 1, "2"}, {"32767", 0, "32768"},
+        {"1", 1, "1"}, {"1", 0, "2"}, {"9", 0, "10"}, {"", 0, "1"},
+        {"", 1, ""},   {"0", 1, "0"}, {"3", 1, "2"},  {"32767", 0, "32768"},
     };
     for (const auto& c : cases) {
         panel->列印份數->setTextValue(c.before);
@@ -59,7 +59,8 @@ TEST_F(PanelFixture, EachCheckBoxRedrawsThePage)
         panel->Picture2->drawBox(0, 0, 100, 100, Qt::red);
         tick(panel->列印勾選(k));
         EXPECT_TRUE(panel->列印勾選(k)->value());
-        for (const DrawStep& s : panel->Picture2->drawing()) EXPECT_NE(s.color, QColor(Qt::red)) << k;
+        for (const DrawStep& s : panel->Picture2->drawing())
+            EXPECT_NE(s.color, QColor(Qt::red)) << k;
         tick(panel->列印勾選(k));
     }
     EXPECT_TRUE(panel->Picture2->drawing().empty());
@@ -78,7 +79,8 @@ TEST_F(PanelFixture, TheSummaryBlockStandsAtItsAnchorInTheChosenSizeAndInBlack)
     EXPECT_FLOAT_EQ(first.y1, 3240 + 45);
     EXPECT_EQ(QFontInfo(first.font).family(), QFontInfo(QFont("細明體")).family());
     EXPECT_DOUBLE_EQ(first.font.pointSizeF(), 11);
-    for (const DrawStep& s : steps) EXPECT_EQ(s.color, QColor(Qt::black));
+    for (const DrawStep& s : steps)
+        EXPECT_EQ(s.color, QColor(Qt::black));
 
     drag(3, QPoint(0, 0), QPoint(20, 10));
     panel->文字大小->setListIndex(6);

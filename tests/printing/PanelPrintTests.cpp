@@ -7,7 +7,8 @@ static QStringList setUpOf(const QStringList& calls)
 {
     QStringList kept;
     for (const QString& c : calls)
-        if (!c.startsWith("text") && !c.startsWith("box") && !c.startsWith("line")) kept << c;
+        if (!c.startsWith("text") && !c.startsWith("box") && !c.startsWith("line"))
+            kept << c;
     return kept;
 }
 
@@ -60,7 +61,7 @@ TEST_F(PanelFixture, ThePrinterGetsTheTextsAndBoxesOfThePreviewAtTheSamePlaces)
             previewed << QStringLiteral("box %1 %2 %3 %4").arg(s.x1).arg(s.y1).arg(s.x2).arg(s.y2);
     }
     QStringList printed = printer.calls.filter(QRegularExpression("^(text|box) "));
-    EXPECT_EQ(previewed.size(), 10);  // five cells, each a text and its box
+    EXPECT_EQ(previewed.size(), 10); // five cells, each a text and its box
     EXPECT_EQ(printed, previewed);
     // Printing leaves the page as it was.
     EXPECT_EQ(panel->Picture2->drawing().size(), 10u);
@@ -74,6 +75,6 @@ TEST_F(PanelFixture, WithoutAPrinterPrintingDoesNothingAndSaysNothing)
     pressButton(2);
     ASSERT_FALSE(printer.calls.isEmpty());
     EXPECT_TRUE(printer.calls.front().startsWith("begin"));
-    EXPECT_EQ(printer.calls.size(), 1);  // one attempt, no drawing, no end
+    EXPECT_EQ(printer.calls.size(), 1); // one attempt, no drawing, no end
     EXPECT_TRUE(messages.texts.isEmpty());
 }

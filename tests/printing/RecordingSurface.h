@@ -14,17 +14,11 @@
 class RecordingSurface : public SheetSurface {
 public:
     QStringList ops;
-    int fontLine = 200;        // the surface's own text line height, deliberately unlike any 行高
-    QSet<QString> refused;     // operation kinds that fail: "name", "size", "x", "y", "text", "box"
+    int fontLine = 200;    // the surface's own text line height, deliberately unlike any 行高
+    QSet<QString> refused; // operation kinds that fail: "name", "size", "x", "y", "text", "box"
 
-    bool setFontName(const QString& name) override
-    {
-        return record("name", "name " + name);
-    }
-    bool setFontSize(double points) override
-    {
-        return record("size", "size " + QString::number(points));
-    }
+    bool setFontName(const QString& name) override { return record("name", "name " + name); }
+    bool setFontSize(double points) override { return record("size", "size " + QString::number(points)); }
     bool setCurrentX(int twips) override
     {
         if (!record("x", QString("x %1").arg(twips)))
@@ -82,7 +76,7 @@ class FakeMeasurer : public SheetMeasurer {
 public:
     double unitPerPoint = 10.0;
     QHash<QString, double> fixed;
-    QStringList sizes;  // every size set, in order
+    QStringList sizes; // every size set, in order
     bool refuseSize = false;
 
     bool setFontSize(double points) override

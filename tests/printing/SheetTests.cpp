@@ -13,15 +13,9 @@
 
 namespace {
 
-QString text(int x, int y, const QString& t)
-{
-    return QString("text %1,%2 %3").arg(x).arg(y).arg(t);
-}
+QString text(int x, int y, const QString& t) { return QString("text %1,%2 %3").arg(x).arg(y).arg(t); }
 
-QString box(int x1, int y1, int x2, int y2)
-{
-    return QString("box %1,%2 %3,%4").arg(x1).arg(y1).arg(x2).arg(y2);
-}
+QString box(int x1, int y1, int x2, int y2) { return QString("box %1,%2 %3,%4").arg(x1).arg(y1).arg(x2).arg(y2); }
 
 using Width = std::function<int(const QString&)>;
 
@@ -69,7 +63,8 @@ QStringList expectedCells(int x0, int y, int fontLine, const QList<QStringList>&
 }
 
 // The premises box: drawn lines one under the other, as wide as the widest of the six full texts.
-QStringList expectedPremises(int x0, int y0, int lh, const QStringList& drawn, const QStringList& full, const Width& width)
+QStringList expectedPremises(int x0, int y0, int lh, const QStringList& drawn, const QStringList& full,
+                             const Width& width)
 {
     QStringList out;
     const int n = static_cast<int>(drawn.size());
@@ -118,7 +113,7 @@ FakeSheetSource fullWindow()
     equipment("工具", 1, {"扳手", "150", "2", "300", "備用"}, false);
     equipment("照明", 0, {"吊燈", "1200", "3", "3600", "LED"}, true);
     equipment("其他", 0, {"雜項", "50", "4", "200", ""}, false);
-    const QStringList equipmentTotals{"工具 300", "裝修 0", "電器 0", "桌椅 0", "招牌 0", "文具 0",
+    const QStringList equipmentTotals{"工具 300",  "裝修 0", "電器 0", "桌椅 0", "招牌 0",        "文具 0",
                                       "照明 3600", "機械 0", "清潔 0", "其他 0", "共計金額 3900", "共計數量 4"};
     for (int c = 0; c < 12; ++c)
         s.set("總結說明", c, equipmentTotals[c]);
@@ -186,12 +181,29 @@ TEST(SheetLineHeight, TableAndTextsOutsideIt)
         const char* size;
         int height;
     } cases[] = {
-        {"9", 225}, {"10", 255}, {"11", 285}, {"12", 325}, {"14", 345}, {"16", 405}, {"18", 425},
-        {" 14 ", 345}, {"11.0", 285},
+        {"9", 225},
+        {"10", 255},
+        {"11", 285},
+        {"12", 325},
+        {"14", 345},
+        {"16", 405},
+        {"18", 425},
+        {" 14 ", 345},
+        {"11.0", 285},
         // not a number: each of the seven tests counts as holding, the last stands
-        {"", 425}, {"abc", 425}, {"11pt", 425}, {"inf", 425},
+        {"", 425},
+        {"abc", 425},
+        {"11pt", 425},
+        {"inf", 425},
         // numbers the list does not hold: the nearest entry, the taller on a tie
-        {"13", 345}, {"10.5", 285}, {"8", 225}, {"0", 225}, {"-4", 225}, {"72", 425}, {"17", 425}, {"15", 405},
+        {"13", 345},
+        {"10.5", 285},
+        {"8", 225},
+        {"0", 225},
+        {"-4", 225},
+        {"72", 425},
+        {"17", 425},
+        {"15", 405},
     };
     for (const auto& c : cases)
         EXPECT_EQ(lineHeightFor(c.size), c.height) << c.size;
@@ -249,8 +261,8 @@ protected:
 
 TEST_F(SheetTableProcedure, WorkedExampleInExactTwips)
 {
-    measurer.fixed = {{"項目", 150}, {"每月", 60}, {"每天", 60}, {"備註", 60}, {"電費", 120}, {"水費", 90},
-                      {"3", 60}, {"1", 30}, {"", 0}};
+    measurer.fixed = {{"項目", 150}, {"每月", 60}, {"每天", 60}, {"備註", 60}, {"電費", 120},
+                      {"水費", 90},  {"3", 60},    {"1", 30},    {"", 0}};
     drawing.setLineHeight(225);
     const auto collect = [&] {
         drawing.startTable({"項目", "每月", "每天", "備註"});
@@ -260,12 +272,12 @@ TEST_F(SheetTableProcedure, WorkedExampleInExactTwips)
     collect();
     drawing.drawTable(4, 1000, 2000, SheetDrawing::Ending::Open);
     const QStringList expected{
-        text(1000, 2000, "項目"), text(1000, 2225, "電費"), text(1000, 2450, "水費"),
-        box(910, 1955, 910, 2630), box(1210, 1955, 1210, 2630),
-        text(1330, 2000, "每月"), text(1330, 2225, "3"), text(1330, 2450, "1"), box(1450, 1955, 1450, 2630),
-        text(1570, 2000, "每天"), text(1570, 2225, "1"), text(1570, 2450, "3"), box(1690, 1955, 1690, 2630),
-        text(1810, 2000, "備註"), text(1810, 2225, ""), text(1810, 2450, ""), box(1930, 1955, 1930, 2630),
-        box(910, 1955, 1930, 1955), box(910, 2180, 1930, 2180), box(910, 2405, 1930, 2405), box(910, 2630, 1930, 2630),
+        text(1000, 2000, "項目"),    text(1000, 2225, "電費"),   text(1000, 2450, "水費"),   box(910, 1955, 910, 2630),
+        box(1210, 1955, 1210, 2630), text(1330, 2000, "每月"),   text(1330, 2225, "3"),      text(1330, 2450, "1"),
+        box(1450, 1955, 1450, 2630), text(1570, 2000, "每天"),   text(1570, 2225, "1"),      text(1570, 2450, "3"),
+        box(1690, 1955, 1690, 2630), text(1810, 2000, "備註"),   text(1810, 2225, ""),       text(1810, 2450, ""),
+        box(1930, 1955, 1930, 2630), box(910, 1955, 1930, 1955), box(910, 2180, 1930, 2180), box(910, 2405, 1930, 2405),
+        box(910, 2630, 1930, 2630),
     };
     EXPECT_EQ(surface.drawn(), expected);
     EXPECT_EQ(drawing.currentY(), 2000 + 4 * 225);
@@ -374,8 +386,8 @@ TEST(SheetOverflow, SixteenBitPositionsSkipTheStepThatWouldPass32767)
     options.文字大小 = "18";
     Drawn low;
     low.draw(source, options);
-    EXPECT_EQ(low.ops().mid(0, 3), (QStringList{text(1290, 32045, "製造材料"), text(1290, 32470, "麵粉"),
-                                               text(1290, 32470, "砂糖")}));
+    EXPECT_EQ(low.ops().mid(0, 3),
+              (QStringList{text(1290, 32045, "製造材料"), text(1290, 32470, "麵粉"), text(1290, 32470, "砂糖")}));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -409,11 +421,11 @@ TEST_P(SheetBlocks, BasicExpenses)
     drawBlock(1);
     const int x0 = 1920 + 90;
     const int y0 = 240 + 45 + 160;
-    const QStringList full{"項目:店面", "每月租金:30000   每天:1000", "押金:60000   轉讓費:100000",
-                           "地址:中山路1號", "電話:02-1234   0912", "備註:轉角"};
+    const QStringList full{"項目:店面",      "每月租金:30000   每天:1000", "押金:60000   轉讓費:100000",
+                           "地址:中山路1號", "電話:02-1234   0912",        "備註:轉角"};
     QStringList lines = full;
     if (tickedOnly()) {
-        lines.removeAt(1); // rent unticked
+        lines.removeAt(1);       // rent unticked
         lines[1] = "押金:60000"; // of deposit and fee, only the deposit is ticked
     }
     QStringList expected = expectedPremises(x0, y0, lh(), lines, full, d.width());
@@ -425,7 +437,8 @@ TEST_P(SheetBlocks, BasicExpenses)
     expected << expectedTable(x0, y - 165, lh(), utilities, 4, d.width());
     y = y - 165 + (static_cast<int>(utilities.size()) + 1) * lh();
 
-    const QList<QStringList> staff{{"項目", "每月工資", "人數", "共計", "每天伙食"}, {"員工", "28000", "2", "56000", "100"}};
+    const QList<QStringList> staff{{"項目", "每月工資", "人數", "共計", "每天伙食"},
+                                   {"員工", "28000", "2", "56000", "100"}};
     expected << expectedTable(x0, y - 165, lh(), staff, 5, d.width());
     y = y - 165 + 3 * lh();
 
@@ -453,8 +466,12 @@ TEST_P(SheetBlocks, Equipment)
         lines.append({"雜項", "50", "4", "200", ""});
     QStringList expected = expectedTable(1290, 285, lh(), lines, 5, d.width());
     expected << expectedCells(1290, 285 + static_cast<int>(lines.size()) * lh(), d.surface.fontLine,
-                              {{"工具 300", "裝修 0"}, {"電器 0", "桌椅 0"}, {"招牌 0", "文具 0"},
-                               {"照明 3600", "機械 0"}, {"清潔 0", "其他 0"}, {"共計金額 3900", "共計數量 4"}},
+                              {{"工具 300", "裝修 0"},
+                               {"電器 0", "桌椅 0"},
+                               {"招牌 0", "文具 0"},
+                               {"照明 3600", "機械 0"},
+                               {"清潔 0", "其他 0"},
+                               {"共計金額 3900", "共計數量 4"}},
                               d.width());
     EXPECT_EQ(d.ops(), expected);
 }
@@ -474,8 +491,10 @@ TEST_P(SheetBlocks, MaterialsAndGoods)
     goods.append({"茶葉蛋", "8", "50", "400", "12", "200", "自製"});
     expected << expectedTable(1290, goodsY, lh(), goods, 7, d.width());
     expected << expectedCells(1290, goodsY + static_cast<int>(goods.size()) * lh(), d.surface.fontLine,
-                              {{"材料金額 200", "材料數量 10"}, {"商品金額 400", "商品數量 50"},
-                               {"共計金額 600", "共計數量 60"}, {"商品利潤 200"}},
+                              {{"材料金額 200", "材料數量 10"},
+                               {"商品金額 400", "商品數量 50"},
+                               {"共計金額 600", "共計數量 60"},
+                               {"商品利潤 200"}},
                               d.width());
     EXPECT_EQ(d.ops(), expected);
 }
@@ -486,7 +505,8 @@ TEST_P(SheetBlocks, InvestmentSummaryIsNeverFiltered)
     QStringList expected;
     int left = 1200;
     int x = 1290;
-    for (const char* t : {"預估投資金額500000", "共計投資金額 3900", "回本期限:2年6月", "每月需收入 130", "每天需收入 4"}) {
+    for (const char* t :
+         {"預估投資金額500000", "共計投資金額 3900", "回本期限:2年6月", "每月需收入 130", "每天需收入 4"}) {
         const int right = x + d.width()(t) + 60;
         expected << text(x, 3285, t) << box(left, 3240, right, 3240 + lh());
         left = right;
@@ -500,7 +520,8 @@ INSTANTIATE_TEST_SUITE_P(SizesAndFilter, SheetBlocks,
                                            BlockCase{"11", 285, false}, BlockCase{"11", 285, true},
                                            BlockCase{"18", 425, false}, BlockCase{"18", 425, true}),
                          [](const ::testing::TestParamInfo<BlockCase>& p) {
-                             return std::string("size") + p.param.size + (p.param.tickedOnly ? "_tickedOnly" : "_allRows");
+                             return std::string("size") + p.param.size
+                                    + (p.param.tickedOnly ? "_tickedOnly" : "_allRows");
                          });
 
 // ---------------------------------------------------------------------------------------------
@@ -542,7 +563,7 @@ TEST(SheetBasicBlock, WithoutPremisesTheTablesHangFromTheAnchor)
     Drawn all;
     all.draw(source, options);
     EXPECT_EQ(all.ops().mid(0, 3), (QStringList{text(L + 90, T + 40, "項目"), text(L + 90, T + 265, "電費"),
-                                               text(L + 90, T + 490, "水費")}));
+                                                text(L + 90, T + 490, "水費")}));
     // four columns 4, 4, 4 and 8 units wide ("夏天較高"), 90 twips a unit at size 9
     const int utilitiesRight = L + 90 + 4 * 90 + 60 + 120 + 4 * 90 + 60 + 120 + 4 * 90 + 60 + 120 + 8 * 90 + 60;
     for (int y : {T - 5, T + 220, T + 445, T + 670})
@@ -606,7 +627,9 @@ TEST(SheetSummaryBlock, EmptyTextsAndHalfTwipAnchors)
 {
     FakeSheetSource source; // a fresh window: only the initial texts
     source.set("預估金額", "0").set("回收期限", 0, "年").set("回收期限", 1, "月");
-    source.set("成本總計", 0, "共計投資金額：0").set("成本總計", 2, "每月需收入：0").set("成本總計", 3, "每天需收入：0");
+    source.set("成本總計", 0, "共計投資金額：0")
+        .set("成本總計", 2, "每月需收入：0")
+        .set("成本總計", 3, "每天需收入：0");
     SheetOptions options = initialOptions();
     options.列印勾選[4] = true;
     options.anchorLeft[3] = 1200.5; // 1290.5 goes to 1290

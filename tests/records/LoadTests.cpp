@@ -16,7 +16,8 @@ protected:
     QStringList stored(const TextTable* t, int n, int columns) const
     {
         QStringList out;
-        for (int c = 0; c < columns; ++c) out << t->at(n, c);
+        for (int c = 0; c < columns; ++c)
+            out << t->at(n, c);
         return out;
     }
     int ticked(ControlArray<CheckBox>* boxes, int i) const { return boxes->at(i)->value(); }
@@ -35,7 +36,7 @@ QByteArray analysisA()
         "A,設備_工具,電鑽,1500,1,1500,二手,1",
         "A,設備_工具,扳手,200,3,999,,0",
         "A,設備_照明,LED,1200,3,3600,,1.0",
-        "A,設備_裝修,壁紙,80,20,1600,,1",  // no such marker
+        "A,設備_裝修,壁紙,80,20,1600,,1", // no such marker
         "A,原料_材料,麵粉,50,10,500,中筋,1",
         "A,原料_商品,豆漿,8,10,80,15,70,大杯,1",
         "A,回收期限,500000,3年,6月",
@@ -57,7 +58,8 @@ TEST_F(LoadTest, EveryLineOfTheNameFillsItsCellsRowsAndFrames)
     runTimers();
 
     const QStringList rent = {"店面", "15000", "500", "30000", "50000", "台北市中山路100號", "近捷運"};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(cell(shell->基本租金, i), rent[i]) << i;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(cell(shell->基本租金, i), rent[i]) << i;
     EXPECT_EQ(cell(shell->使用電費, 1), QStringLiteral("3000"));
     EXPECT_EQ(cell(shell->使用電費, 3), QStringLiteral("冷氣"));
     EXPECT_EQ(cell(shell->員工費用, 6), QStringLiteral("54800"));
@@ -65,7 +67,8 @@ TEST_F(LoadTest, EveryLineOfTheNameFillsItsCellsRowsAndFrames)
     EXPECT_EQ(cell(shell->員工費用, 4), QStringLiteral("80"));
     EXPECT_EQ(cell(shell->包吃費, 1), QStringLiteral("4800"));
     const int boxes[] = {1, 0, 0, 1, 0, 1, 0, 0, 0};
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(ticked(shell->基本勾選, i), boxes[i]) << i;
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(ticked(shell->基本勾選, i), boxes[i]) << i;
     for (PictureBox* table : {shell->房租表格, shell->水電表格, shell->員工表格}) {
         EXPECT_TRUE(table->visible());
         EXPECT_FLOAT_EQ(table->top(), -10);
@@ -82,7 +85,8 @@ TEST_F(LoadTest, EveryLineOfTheNameFillsItsCellsRowsAndFrames)
     EXPECT_EQ(shell->設備明細筆數[0], 2);
     EXPECT_EQ(shell->設備明細筆數[6], 1);
     EXPECT_EQ(shell->設備明細筆數[1], 0);
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(shell->設備說明->at(k)->visible(), k == 0 || k == 6) << k;
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(shell->設備說明->at(k)->visible(), k == 0 || k == 6) << k;
     EXPECT_EQ(equipmentRow(0, 0), QStringList({"電鑽", "1500", "1", "1500", "二手"}));
     EXPECT_EQ(equipmentRow(0, 1), QStringList({"扳手", "200", "3", "600", ""}));
     EXPECT_EQ(stored(shell->設備明細[0], 1, 6), QStringList({"扳手", "200", "3", "999", "", "0"}));
@@ -118,9 +122,9 @@ TEST_F(LoadTest, EveryLineOfTheNameFillsItsCellsRowsAndFrames)
 
 TEST_F(LoadTest, TwoBlocksOfOneNameLoadAsOneAnalysisTheLaterLinesWinning)
 {
-    writeRecords(recordLines({"A,基本_電費,3000,100,,1", "A,設備_工具,甲,1,1,1,,1", "A,回收期限,1,1年,月",
-                              "B,回收期限,0,年,月", "A,基本_電費,4000,133,,0", "A,設備_工具,乙,2,1,2,,1",
-                              "A,回收期限,9,2年,月"}));
+    writeRecords(
+        recordLines({"A,基本_電費,3000,100,,1", "A,設備_工具,甲,1,1,1,,1", "A,回收期限,1,1年,月", "B,回收期限,0,年,月",
+                     "A,基本_電費,4000,133,,0", "A,設備_工具,乙,2,1,2,,1", "A,回收期限,9,2年,月"}));
     openWindow();
     loadFromStartScreen(QStringLiteral("A"));
     EXPECT_EQ(cell(shell->使用電費, 1), QStringLiteral("4000"));
@@ -175,13 +179,15 @@ TEST_F(LoadTest, MaterialsWithoutEquipmentKeepTheBasicFrameClearOfTheirTables)
     EXPECT_TRUE(shell->開頭說明->at(20)->visible());
     EXPECT_EQ(shell->材料明細筆數, 0);
     ASSERT_TRUE(shell->基本開銷->visible());
-    EXPECT_GE(shell->基本開銷->left(), shell->增加材料框->left() + shell->材料類->left() + shell->材料類->width() + 120);
+    EXPECT_GE(shell->基本開銷->left(),
+              shell->增加材料框->left() + shell->材料類->left() + shell->材料類->width() + 120);
 }
 
 TEST_F(LoadTest, RowsBeyondTheTableAreLeftOut)
 {
     QStringList file;
-    for (int i = 0; i < TextTable::kRowCount + 2; ++i) file << QStringLiteral("A,原料_材料,m%1,1,1,1,,1").arg(i);
+    for (int i = 0; i < TextTable::kRowCount + 2; ++i)
+        file << QStringLiteral("A,原料_材料,m%1,1,1,1,,1").arg(i);
     writeRecords(recordLines(file));
     openWindow();
     loadFromStartScreen(QStringLiteral("A"));
@@ -190,4 +196,4 @@ TEST_F(LoadTest, RowsBeyondTheTableAreLeftOut)
     EXPECT_FALSE(shell->材料名稱->exists(TextTable::kRowCount));
 }
 
-}  // namespace
+} // namespace

@@ -18,12 +18,14 @@ CostRowTexts row(const QStringList& cells, bool included) { return {cells, inclu
 AnalysisTexts fullAnalysis()
 {
     AnalysisTexts t;
-    t.基本租金 = {QStringLiteral("店面"), QStringLiteral("15000"), QStringLiteral("500"), QStringLiteral("30000"),
-              QStringLiteral("50000"), QStringLiteral("台北市中山路100號"), QStringLiteral("近捷運")};
+    t.基本租金 = {QStringLiteral("店面"),  QStringLiteral("15000"), QStringLiteral("500"),
+                  QStringLiteral("30000"), QStringLiteral("50000"), QStringLiteral("台北市中山路100號"),
+                  QStringLiteral("近捷運")};
     t.使用電費 = {QString(), QStringLiteral("3000"), QStringLiteral("100"), QStringLiteral("冷氣")};
     t.使用水費 = {QString(), QStringLiteral("300"), QStringLiteral("10"), QString()};
-    t.員工費用 = {QString(), QStringLiteral("25000"), QStringLiteral("2"), QStringLiteral("50000"), QStringLiteral("80"),
-              QString(), QStringLiteral("54800"), QStringLiteral("1826"), QStringLiteral("兼職")};
+    t.員工費用 = {
+        QString(), QStringLiteral("25000"), QStringLiteral("2"),    QStringLiteral("50000"), QStringLiteral("80"),
+        QString(), QStringLiteral("54800"), QStringLiteral("1826"), QStringLiteral("兼職")};
     t.包吃費 = {QString(), QStringLiteral("4800"), QStringLiteral("160"), QString()};
     t.包住費 = {QString(), QStringLiteral("6000"), QStringLiteral("200"), QStringLiteral("雅房")};
     t.住宿開銷 = {QString(), QString(), QString(), QStringLiteral("水電另計")};
@@ -32,7 +34,8 @@ AnalysisTexts fullAnalysis()
     t.設備[1] = {row({"壁紙", "80", "20", "1600", ""}, true)};
     t.設備[6] = {row({"LED", "1200", "3", "3600", ""}, true)};
     t.材料 = {row({"麵粉", "50", "10", "500", "中筋"}, true)};
-    t.商品 = {row({"汽水", "12", "3", "36", "10", "-6", "促銷"}, false), row({"豆漿", "8", "10", "80", "15", "70", ""}, true)};
+    t.商品 = {row({"汽水", "12", "3", "36", "10", "-6", "促銷"}, false),
+              row({"豆漿", "8", "10", "80", "15", "70", ""}, true)};
     t.預估金額 = QStringLiteral("500000");
     t.回收年 = QStringLiteral("3年");
     t.回收月 = QStringLiteral("6月");
@@ -43,23 +46,25 @@ TEST(RecordBlock, EveryKindOfLineIsWrittenInOrderAsTwelveQuotedTexts)
 {
     const EncodedBlock block = encodeBlock(collectBlock(QStringLiteral("早餐店"), fullAnalysis()));
     ASSERT_FALSE(block.refused);
-    EXPECT_EQ(block.bytes, cp950Lines({
-                               R"("早餐店","基本_場地","店面","15000","500","30000","50000","台北市中山路100號","近捷運","1","0","1")",
-                               R"("早餐店","基本_電費","3000","100","冷氣","1","","","","","","")",
-                               R"("早餐店","基本_水費","300","10","","1","","","","","","")",
-                               R"("早餐店","基本_員工","25000","2","50000","54800","1826","兼職","1","","","")",
-                               R"("早餐店","基本_包吃","80","4800","160","","0","","","","","")",
-                               R"("早餐店","基本_包住","6000","200","雅房","1","","","","","","")",
-                               R"("早餐店","基本_開銷","","","水電另計","0","","","","","","")",
-                               R"("早餐店","設備_工具","電鑽","1500","1","1500","二手","1","","","","")",
-                               R"("早餐店","設備_工具","扳手","200","3","600","","0","","","","")",
-                               R"("早餐店","設備_裝修飾","壁紙","80","20","1600","","1","","","","")",
-                               R"("早餐店","設備_照明","LED","1200","3","3600","","1","","","","")",
-                               R"("早餐店","原料_材料","麵粉","50","10","500","中筋","1","","","","")",
-                               R"("早餐店","原料_商品","汽水","12","3","36","10","-6","促銷","0","","")",
-                               R"("早餐店","原料_商品","豆漿","8","10","80","15","70","","1","","")",
-                               R"("早餐店","回收期限","500000","3年","6月","","","","","","","")",
-                           }));
+    EXPECT_EQ(
+        block.bytes,
+        cp950Lines({
+            R"("早餐店","基本_場地","店面","15000","500","30000","50000","台北市中山路100號","近捷運","1","0","1")",
+            R"("早餐店","基本_電費","3000","100","冷氣","1","","","","","","")",
+            R"("早餐店","基本_水費","300","10","","1","","","","","","")",
+            R"("早餐店","基本_員工","25000","2","50000","54800","1826","兼職","1","","","")",
+            R"("早餐店","基本_包吃","80","4800","160","","0","","","","","")",
+            R"("早餐店","基本_包住","6000","200","雅房","1","","","","","","")",
+            R"("早餐店","基本_開銷","","","水電另計","0","","","","","","")",
+            R"("早餐店","設備_工具","電鑽","1500","1","1500","二手","1","","","","")",
+            R"("早餐店","設備_工具","扳手","200","3","600","","0","","","","")",
+            R"("早餐店","設備_裝修飾","壁紙","80","20","1600","","1","","","","")",
+            R"("早餐店","設備_照明","LED","1200","3","3600","","1","","","","")",
+            R"("早餐店","原料_材料","麵粉","50","10","500","中筋","1","","","","")",
+            R"("早餐店","原料_商品","汽水","12","3","36","10","-6","促銷","0","","")",
+            R"("早餐店","原料_商品","豆漿","8","10","80","15","70","","1","","")",
+            R"("早餐店","回收期限","500000","3年","6月","","","","","","","")",
+        }));
 }
 
 TEST(RecordBlock, NewAnalysisIsTheSinglePaybackLine)
@@ -80,12 +85,12 @@ TEST(RecordBlock, BasicRowsAreWrittenWhenTheirMonthlyCellOrRemarkHoldsSomething)
         QStringList markers;
     } cases[] = {
         {"", "", "", "", {}},
-        {"", "0", "50", "", {}},               // a daily cell alone does not count
+        {"", "0", "50", "", {}}, // a daily cell alone does not count
         {"", "0.00", "", "", {}},
         {"", "abc", "", "", {}},
         {"", "", "", "x", {"基本_電費", "基本_水費", "基本_員工", "基本_包吃", "基本_包住", "基本_開銷"}},
         {"", "5", "", "", {"基本_電費", "基本_水費", "基本_員工", "基本_包吃", "基本_包住", "基本_開銷"}},
-        {"攤位", "", "", "", {"基本_場地"}},  // the premises line follows the item cell only
+        {"攤位", "", "", "", {"基本_場地"}}, // the premises line follows the item cell only
         {"", "15000", "", "", {"基本_電費", "基本_水費", "基本_員工", "基本_包吃", "基本_包住", "基本_開銷"}},
     };
     for (const auto& c : cases) {
@@ -102,7 +107,8 @@ TEST(RecordBlock, BasicRowsAreWrittenWhenTheirMonthlyCellOrRemarkHoldsSomething)
         t.員工費用[8] = QString::fromUtf8(c.remark);
         QStringList written;
         for (const 記錄行& l : collectBlock(QStringLiteral("A"), t))
-            if (l.marker != marker::回收期限) written.append(l.marker);
+            if (l.marker != marker::回收期限)
+                written.append(l.marker);
         EXPECT_EQ(written, c.markers) << c.item << "|" << c.monthly << "|" << c.remark;
     }
 }
@@ -110,8 +116,8 @@ TEST(RecordBlock, BasicRowsAreWrittenWhenTheirMonthlyCellOrRemarkHoldsSomething)
 TEST(RecordBlock, AnyTextThatWouldNotReadBackIsRefused)
 {
     const QString cases[] = {
-        QStringLiteral("引\"號"), QStringLiteral("逗,號"), QStringLiteral("換\r行"), QStringLiteral("換\n行"),
-        QStringLiteral("한글"),   QString::fromUtf8("\xF0\x9F\x98\x80"),
+        QStringLiteral("引\"號"), QStringLiteral("逗,號"), QStringLiteral("換\r行"),
+        QStringLiteral("換\n行"), QStringLiteral("한글"),  QString::fromUtf8("\xF0\x9F\x98\x80"),
     };
     for (const QString& bad : cases) {
         EXPECT_EQ(encodeBlock(collectBlock(bad, AnalysisTexts())).refused, bad);
@@ -148,10 +154,10 @@ TEST(IncludeRules, LenientAndStrictReadingsOfAnIncludeValue)
         std::optional<bool> strict;
         const char* flag;
     } cases[] = {
-        {"1", true, true, "1"},     {"0", false, false, "0"},   {"", false, std::nullopt, "0"},
-        {"1.0", true, true, "1"},   {"abc", false, std::nullopt, "0"}, {"1x", true, std::nullopt, "1"},
-        {" 1 ", true, true, "1"},   {"0.5", false, false, "0"}, {"1.5", true, true, "1"},
-        {"-1", true, true, "1"},    {".", false, std::nullopt, "0"},
+        {"1", true, true, "1"},   {"0", false, false, "0"},          {"", false, std::nullopt, "0"},
+        {"1.0", true, true, "1"}, {"abc", false, std::nullopt, "0"}, {"1x", true, std::nullopt, "1"},
+        {" 1 ", true, true, "1"}, {"0.5", false, false, "0"},        {"1.5", true, true, "1"},
+        {"-1", true, true, "1"},  {".", false, std::nullopt, "0"},
     };
     for (const auto& c : cases) {
         const QString v = QString::fromUtf8(c.value);
@@ -180,12 +186,12 @@ TEST(RecordReading, NamesAreListedOncePerRunOfConsecutiveLines)
 
 TEST(RecordReading, EachLineStartsAfreshSoADamagedLineShiftsNothing)
 {
-    const QByteArray file = recordLines({"A,基本_電費,3000,100,,1"}) +
-                            toCp950(QStringLiteral(R"("B","基本_電費","1",2","","","","","","","","","")")) + "\r\n" +
-                            toCp950(QStringLiteral(R"("C","回收期限","0")")) + "\r\n" + // cut short
-                            toCp950(QStringLiteral(R"("C","回收期限","0","年","月","","","","","","","","extra")")) + "\r\n" +
-                            recordLines({"A,回收期限,500,1年,月", "B,回收期限,0,年,月"}) +
-                            toCp950(QStringLiteral(R"("D","回收期限","9","年)")); // open quote at the end
+    const QByteArray file = recordLines({"A,基本_電費,3000,100,,1"})
+                            + toCp950(QStringLiteral(R"("B","基本_電費","1",2","","","","","","","","","")")) + "\r\n"
+                            + toCp950(QStringLiteral(R"("C","回收期限","0")")) + "\r\n" + // cut short
+                            toCp950(QStringLiteral(R"("C","回收期限","0","年","月","","","","","","","","extra")"))
+                            + "\r\n" + recordLines({"A,回收期限,500,1年,月", "B,回收期限,0,年,月"})
+                            + toCp950(QStringLiteral(R"("D","回收期限","9","年)")); // open quote at the end
 
     EXPECT_EQ(listedNames(file), QStringList({"A", "B"}));
     EXPECT_EQ(namesInFile(file), QStringList({"A", "B"}));
@@ -217,7 +223,8 @@ TEST_F(RecordFileTest, OverwriteKeepsEveryOtherLineByteForByteAndPutsTheBlockLas
     const QByteArray b1 = recordLines({"B,設備_工具,電鑽,1500,1,1500,,1"});
     const QByteArray c = toCp950(QStringLiteral(R"("C","基本_電費","1",2","","","","","","","","","")")) + "\r\n";
     const QByteArray b2 = recordLines({"B,回收期限,0,年,月"});
-    const QByteArray old = recordLines({"A,基本_電費,3000,100,,1"}) + b1 + c + recordLines({"A,回收期限,0,年,月"}) + b2.chopped(2);
+    const QByteArray old =
+        recordLines({"A,基本_電費,3000,100,,1"}) + b1 + c + recordLines({"A,回收期限,0,年,月"}) + b2.chopped(2);
     ASSERT_TRUE(writeBytes(file.path(), old));
 
     const QByteArray block = recordLines({"A,回收期限,9,1年,2月"});
@@ -237,8 +244,9 @@ TEST_F(RecordFileTest, AnOverwriteThatCannotWriteItsTemporaryFileLeavesTheOldFil
 {
     const QByteArray old = recordLines({"A,回收期限,0,年,月", "B,回收期限,0,年,月"});
     ASSERT_TRUE(writeBytes(file.path(), old));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(kRecordTempName));  // the temporary name is taken by a folder
-    EXPECT_EQ(file.overwrite(QStringLiteral("A"), recordLines({"A,回收期限,1,年,月"})), RecordFile::Overwrite::WriteFailed);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(kRecordTempName)); // the temporary name is taken by a folder
+    EXPECT_EQ(file.overwrite(QStringLiteral("A"), recordLines({"A,回收期限,1,年,月"})),
+              RecordFile::Overwrite::WriteFailed);
     EXPECT_EQ(fileBytes(), old);
 }
 
@@ -248,7 +256,8 @@ TEST_F(RecordFileTest, AnOverwriteOfAFileThatCannotBeReadChangesNothing)
     ASSERT_TRUE(writeBytes(file.path(), old));
     {
         UnreadableFile unreadable(dir.path(), file.path());
-        EXPECT_EQ(file.overwrite(QStringLiteral("A"), recordLines({"A,回收期限,1,年,月"})), RecordFile::Overwrite::Unreadable);
+        EXPECT_EQ(file.overwrite(QStringLiteral("A"), recordLines({"A,回收期限,1,年,月"})),
+                  RecordFile::Overwrite::Unreadable);
     }
     EXPECT_EQ(fileBytes(), old);
     EXPECT_FALSE(fileExists(file.tempPath()));
@@ -264,4 +273,4 @@ TEST_F(RecordFileTest, AppendAddsTheBlockOnALineOfItsOwn)
     EXPECT_EQ(fileBytes(), a + b);
 }
 
-}  // namespace
+} // namespace

@@ -26,8 +26,7 @@ protected:
     void reopenWindow()
     {
         window.reset();
-        while (OneShotTimer::runPending(1) > 0) {
-        }
+        while (OneShotTimer::runPending(1) > 0) {}
         openWindow();
     }
 

@@ -15,7 +15,8 @@ protected:
     }
     static void setCells(ControlArray<Label>* cells, const std::vector<std::pair<int, QString>>& values)
     {
-        for (const auto& [i, text] : values) cells->at(i)->setCaption(text);
+        for (const auto& [i, text] : values)
+            cells->at(i)->setCaption(text);
     }
 
     void buildAnalysis()
@@ -31,11 +32,14 @@ protected:
         shell->預估金額->selectAllText();
         type(shell->預估金額, QStringLiteral("500000"));
         // The cells as the premises list, the staff panel and the keypad leave them.
-        setCells(shell->基本租金, {{0, "店面"}, {1, "15000"}, {2, "500"}, {3, "30000"}, {4, "50000"}, {5, "中山路1號"}, {6, "近捷運"}});
+        setCells(shell->基本租金,
+                 {{0, "店面"}, {1, "15000"}, {2, "500"}, {3, "30000"}, {4, "50000"}, {5, "中山路1號"}, {6, "近捷運"}});
         setCells(shell->使用電費, {{1, "3000"}, {2, "100"}, {3, "冷氣"}});
-        setCells(shell->員工費用, {{1, "25000"}, {2, "2"}, {3, "50000"}, {4, "80"}, {6, "54800"}, {7, "1826"}, {8, "兼職"}});
+        setCells(shell->員工費用,
+                 {{1, "25000"}, {2, "2"}, {3, "50000"}, {4, "80"}, {6, "54800"}, {7, "1826"}, {8, "兼職"}});
         setCells(shell->包吃費, {{1, "4800"}, {2, "160"}});
-        for (int i : {0, 2, 3, 5}) tick(shell->基本勾選->at(i));
+        for (int i : {0, 2, 3, 5})
+            tick(shell->基本勾選->at(i));
 
         window->basic->基本完成->press();
         runTimers();
@@ -54,7 +58,7 @@ protected:
         runTimers();
         pick(materials->材料清單, 1);
         pick(materials->商品清單, 1);
-        tick(shell->商品勾選->at(0));  // the goods row is left out of the totals
+        tick(shell->商品勾選->at(0)); // the goods row is left out of the totals
 
         window->summary->回收期限(0)->setListIndex(3);
         runTimers();
@@ -66,10 +70,12 @@ protected:
         QStringList out;
         const auto cells = [&](const char* name, ControlArray<Label>* a) {
             for (const auto& [i, l] : a->elements())
-                if (i != ControlArray<Label>::kTemplateIndex) out << QStringLiteral("%1(%2)=%3").arg(name).arg(i).arg(l->caption());
+                if (i != ControlArray<Label>::kTemplateIndex)
+                    out << QStringLiteral("%1(%2)=%3").arg(name).arg(i).arg(l->caption());
         };
         const auto boxes = [&](const char* name, ControlArray<CheckBox>* a, int count) {
-            for (int i = 0; i < count; ++i) out << QStringLiteral("%1(%2)=%3").arg(name).arg(i).arg(a->at(i)->value());
+            for (int i = 0; i < count; ++i)
+                out << QStringLiteral("%1(%2)=%3").arg(name).arg(i).arg(a->at(i)->value());
         };
         cells("基本租金", shell->基本租金);
         cells("使用電費", shell->使用電費);
@@ -81,19 +87,21 @@ protected:
         boxes("基本勾選", shell->基本勾選, 9);
         for (int k = 0; k < 10; ++k) {
             const Shell::EquipmentRows& r = shell->設備列[k];
-            for (auto* a : {r.名稱, r.金額, r.數量, r.共計, r.備註}) cells("設備", a);
+            for (auto* a : {r.名稱, r.金額, r.數量, r.共計, r.備註})
+                cells("設備", a);
             boxes("設備勾選", r.勾選, shell->設備明細筆數[k]);
         }
-        for (auto* a : {shell->材料名稱, shell->材料金額, shell->材料數量, shell->材料共計, shell->材料備註,
-                        shell->商品名稱, shell->商品金額, shell->商品數量, shell->商品共計, shell->商品售價,
-                        shell->商品利潤, shell->商品備註})
+        for (auto* a :
+             {shell->材料名稱, shell->材料金額, shell->材料數量, shell->材料共計, shell->材料備註, shell->商品名稱,
+              shell->商品金額, shell->商品數量, shell->商品共計, shell->商品售價, shell->商品利潤, shell->商品備註})
             cells("料", a);
         boxes("材料勾選", shell->材料勾選, shell->材料明細筆數);
         boxes("商品勾選", shell->商品勾選, shell->商品明細筆數);
         cells("基本共計", shell->基本共計);
         cells("總結說明", shell->總結說明);
         cells("成本總計", &window->summary->成本總計);
-        out << shell->預估金額->textValue() << shell->回收期限->at(0)->textValue() << shell->回收期限->at(1)->textValue();
+        out << shell->預估金額->textValue() << shell->回收期限->at(0)->textValue()
+            << shell->回收期限->at(1)->textValue();
         return out;
     }
 };
@@ -125,4 +133,4 @@ TEST_F(RoundTrip, ASavedAnalysisComesBackWholeInANewWindow)
     EXPECT_EQ(shown(), before);
 }
 
-}  // namespace
+} // namespace

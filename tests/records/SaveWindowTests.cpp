@@ -14,7 +14,8 @@ QByteArray threeAnalyses()
     return recordLines({"A,基本_電費,3000,100,冷氣,1", "A,回收期限,100,1年,月", "B,設備_工具,電鑽,1500,1,1500,,1",
                         "B,回收期限,0,年,月", "C,回收期限,7,2年,3月"});
 }
-const QByteArray kOthersThanB = recordLines({"A,基本_電費,3000,100,冷氣,1", "A,回收期限,100,1年,月", "C,回收期限,7,2年,3月"});
+const QByteArray kOthersThanB =
+    recordLines({"A,基本_電費,3000,100,冷氣,1", "A,回收期限,100,1年,月", "C,回收期限,7,2年,3月"});
 
 class SaveWindowTest : public RecordsWindow {
 protected:
@@ -23,7 +24,8 @@ protected:
     {
         QStringList out;
         for (const QString& t : messages.texts)
-            if (t.startsWith(QStringLiteral("完成 ["))) out << t;
+            if (t.startsWith(QStringLiteral("完成 [")))
+                out << t;
         return out;
     }
 };
@@ -69,10 +71,10 @@ TEST_F(SaveWindowTest, TheNameCheckRefusesEveryNameTheFileOrThisRunHolds)
     writeRecords(threeAnalyses());
     openWindow();
     listSaved();
-    startNew();  // the list stays filled
+    startNew(); // the list stays filled
     openSaveWindow();
     const struct {
-        const char* typed;  // what the box holds after typing it
+        const char* typed; // what the box holds after typing it
         bool enabled;
         bool overwriteOffered;
     } steps[] = {
@@ -166,7 +168,8 @@ TEST_F(SaveWindowTest, SaveAsAppendsUnderTheNewNameAndOverwriteThenTakesThatName
     shell->預估金額->setTextValue(QStringLiteral("5"));
     openSaveWindow();
     choose(0);
-    EXPECT_EQ(recordBytes(), threeAnalyses() + recordLines({"B2,設備_工具,電鑽,1500,1,1500,,1", "B2,回收期限,5,年,月"}));
+    EXPECT_EQ(recordBytes(),
+              threeAnalyses() + recordLines({"B2,設備_工具,電鑽,1500,1,1500,,1", "B2,回收期限,5,年,月"}));
     EXPECT_EQ(completions().last(), QStringLiteral("完成 [ B2 ] 成本資料儲存"));
 }
 
@@ -176,7 +179,7 @@ TEST_F(SaveWindowTest, AnInterruptedOverwriteLeavesTheOldFileAndTheWindowOpen)
     openWindow();
     loadFromStartScreen(QStringLiteral("B"));
     shell->預估金額->setTextValue(QStringLiteral("900"));
-    ASSERT_TRUE(QDir(dir.path()).mkdir(kRecordTempName));  // the temporary file cannot be made
+    ASSERT_TRUE(QDir(dir.path()).mkdir(kRecordTempName)); // the temporary file cannot be made
     openSaveWindow();
     choose(0);
     EXPECT_EQ(recordBytes(), threeAnalyses());
@@ -216,4 +219,4 @@ TEST_F(SaveWindowTest, CancelWritesNothingAndTheNextOpeningStartsClean)
     EXPECT_FALSE(save->成本存檔->isEnabled());
 }
 
-}  // namespace
+} // namespace

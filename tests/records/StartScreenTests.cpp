@@ -8,9 +8,9 @@ using StartScreen = RecordsWindow;
 
 TEST_F(StartScreen, ListsEachRunOfANameInFileOrderAndTheSameListOnEveryRelease)
 {
-    writeRecords(recordLines({"A,基本_電費,3000,100,,1", "A,回收期限,0,年,月", "B,回收期限,0,年,月"}) +
-                 toCp950(QStringLiteral(R"("B","設備_工具","1",2","","","","","","","","","")")) + "\r\n" +
-                 recordLines({"A,回收期限,0,年,月", "A,回收期限,0,年,月"}));
+    writeRecords(recordLines({"A,基本_電費,3000,100,,1", "A,回收期限,0,年,月", "B,回收期限,0,年,月"})
+                 + toCp950(QStringLiteral(R"("B","設備_工具","1",2","","","","","","","","","")")) + "\r\n"
+                 + recordLines({"A,回收期限,0,年,月", "A,回收期限,0,年,月"}));
     openWindow();
     listSaved();
     listSaved();
@@ -57,4 +57,4 @@ TEST_F(StartScreen, AnEmptyRecordFileListsNothing)
     EXPECT_TRUE(listed().isEmpty());
 }
 
-}  // namespace
+} // namespace

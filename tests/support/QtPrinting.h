@@ -10,6 +10,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 inline void PrintTo(const QStringList& texts, std::ostream* os)
 {
     *os << '{';
-    for (const QString& t : texts) *os << " \"" << t.toStdString() << '"';
+    for (const QString& t : texts)
+        *os << " \"" << t.toStdString() << '"';
     *os << " }";
 }

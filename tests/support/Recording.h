@@ -25,7 +25,8 @@ public:
     {
         titles << title;
         texts << text;
-        if (whileShown) whileShown(text);
+        if (whileShown)
+            whileShown(text);
     }
     QStringList titles;
     QStringList texts;
@@ -55,7 +56,10 @@ public:
     }
     // A line of text is as high as its size in points, at 20 twips to the point.
     float lineHeight() const override { return static_cast<float>(fontPoints * 20); }
-    void text(float x, float y, const QString& line) override { calls << QStringLiteral("text %1 %2 %3").arg(x).arg(y).arg(line); }
+    void text(float x, float y, const QString& line) override
+    {
+        calls << QStringLiteral("text %1 %2 %3").arg(x).arg(y).arg(line);
+    }
     void box(float x1, float y1, float x2, float y2) override
     {
         calls << QStringLiteral("box %1 %2 %3 %4").arg(x1).arg(y1).arg(x2).arg(y2);

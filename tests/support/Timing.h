@@ -31,7 +31,4 @@ inline constexpr qint64 kGenerousSecond = 5000;
 
 // Ten times the input in about ten times the time, with room for a busy machine slowing one
 // measure and not the other; quadratic work would take a hundred times.
-inline bool looksLinear(qint64 oneUnit, qint64 tenUnits)
-{
-    return tenUnits < 50 * std::max<qint64>(oneUnit, 100);
-}
+inline bool looksLinear(qint64 oneUnit, qint64 tenUnits) { return tenUnits < 50 * std::max<qint64>(oneUnit, 100); }

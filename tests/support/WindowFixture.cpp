@@ -11,8 +11,7 @@ void WindowFixture::TearDown()
 {
     window.reset();
     // Nothing pending may leak into the next test.
-    while (OneShotTimer::runPending(1) > 0) {
-    }
+    while (OneShotTimer::runPending(1) > 0) {}
 }
 
 QString WindowFixture::pathOf(const QString& fileName) const { return QDir(dir.path()).filePath(fileName); }

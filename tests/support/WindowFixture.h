@@ -4,8 +4,8 @@
 #include "Cp950Lines.h"
 #include "MainWindow.h"
 #include "QtPrinting.h"
-#include "TextFile.h"
 #include "Recording.h"
+#include "TextFile.h"
 #include "Timer.h"
 
 #include <QApplication>
