@@ -5,6 +5,17 @@ namespace {
 
 using Catalogue = EquipmentFrame;
 
+// The mixed catalogue after 招牌燈 was saved at 2600: the lighting entries are rewritten at the
+// end, every other line kept as it was.
+QByteArray afterTheSignLampAt2600(const QStringList& lines)
+{
+    return cp950Lines(
+        {lines[0], lines[1], lines[3], lines[5], lines[6],
+         QStringLiteral("\"照明設備\",\"吸頂燈\",\"1200\",\"4\",4800,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"LED\""),
+         QStringLiteral("\"照明設備\",\"招牌燈\",\"2600\",\"1\",2600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""),
+         QStringLiteral("\"照明設備\",\"檯燈\",\"650\",\"2\",1300,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"")});
+}
+
 TEST_F(Catalogue, AddedEntryIsOneLineAfterItsWordIsRegistered)
 {
     openArea();
@@ -57,13 +68,7 @@ TEST_F(Catalogue, ModifyRewritesItsCategoryAndKeepsEveryOtherLine)
     e->設備金額->setTextValue(QStringLiteral("2600"));
     e->儲存設備->press();
     EXPECT_EQ(registered, QStringList{QStringLiteral("照明設備")});
-    EXPECT_EQ(
-        catalogueBytes(),
-        cp950Lines(
-            {lines[0], lines[1], lines[3], lines[5], lines[6],
-             QStringLiteral("\"照明設備\",\"吸頂燈\",\"1200\",\"4\",4800,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"LED\""),
-             QStringLiteral("\"照明設備\",\"招牌燈\",\"2600\",\"1\",2600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""),
-             QStringLiteral("\"照明設備\",\"檯燈\",\"650\",\"2\",1300,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"")}));
+    EXPECT_EQ(catalogueBytes(), afterTheSignLampAt2600(lines));
     EXPECT_FALSE(e->增加設備窗->visible());
     EXPECT_FALSE(QFile::exists(pathOf(catalogueTempFileName())));
     runTimers();
@@ -79,13 +84,7 @@ TEST_F(Catalogue, TheChosenEntryIsSavedWhateverAnotherListLeftInTheSharedIndex)
     pick(6, 2); // 招牌燈, catalogue row 1
     e->設備金額->setTextValue(QStringLiteral("2600"));
     e->儲存設備->press();
-    EXPECT_EQ(
-        catalogueBytes(),
-        cp950Lines(
-            {lines[0], lines[1], lines[3], lines[5], lines[6],
-             QStringLiteral("\"照明設備\",\"吸頂燈\",\"1200\",\"4\",4800,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"LED\""),
-             QStringLiteral("\"照明設備\",\"招牌燈\",\"2600\",\"1\",2600,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\""),
-             QStringLiteral("\"照明設備\",\"檯燈\",\"650\",\"2\",1300,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"")}));
+    EXPECT_EQ(catalogueBytes(), afterTheSignLampAt2600(lines));
 }
 
 TEST_F(Catalogue, DeleteTakesOutExactlyTheChosenEntry)

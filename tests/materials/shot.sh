@@ -6,15 +6,7 @@
 # five list lines and the goods option.
 set -euo pipefail
 unset QT_QPA_PLATFORM  # the program draws on the virtual display
-exe="$(realpath "$1")"
-out="$(realpath -m "$2")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-cp "$exe" "$work/cost-analyser"
-printf '"已經同意使用條約"\r\n' | iconv -f UTF-8 -t CP950 >"$work/已經同意使用條約.txt"
-e7='"","","","","","",""'
-e5='"","","","",""'
+source "$(dirname "$0")/../support/shot_folder.sh"
 printf '%s\r\n' \
   '"房租","店面","30000","1","2","3","4","5","6","7","8","9","10"' \
   "\"工具用品\",\"電鑽\",1500,1,1500,$e7,\"二手\"" \

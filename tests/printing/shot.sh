@@ -8,15 +8,7 @@
 # the other down the page. The places are the controls' own, in pixels of a 1280 x 1024 screen.
 set -euo pipefail
 unset QT_QPA_PLATFORM  # the program draws on the virtual display
-exe="$(realpath "$1")"
-out="$(realpath -m "$2")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-cp "$exe" "$work/cost-analyser"
-printf '"已經同意使用條約"\r\n' | iconv -f UTF-8 -t CP950 >"$work/已經同意使用條約.txt"
-e7='"","","","","","",""'
-e5='"","","","",""'
+source "$(dirname "$0")/../support/shot_folder.sh"
 printf '%s\r\n' \
   '"房租",1,0,0,"30000","60000","100000","台北市中正路一段一號","02-23456789","0912345678","","","近捷運站"' \
   "\"照明設備\",\"LED燈管\",1200,3,3600,$e7,\"白光\"" \
