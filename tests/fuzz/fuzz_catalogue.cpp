@@ -89,7 +89,9 @@ std::vector<QStringList> entries(const Tables& t, size_t k, bool namedOnly)
     return rows;
 }
 
-// The file's lines that are not entries of the word, each with a line end.
+// The file's lines that are not entries of the word, each ending in CR LF: a rewrite may complete
+// a kept line's lone CR and drop a blank line (every reader takes either line end alike, and a
+// blank line holds no record), but never changes or drops a line with text.
 std::vector<QByteArray> otherLines(const QByteArray& bytes, const QString& word)
 {
     std::vector<QByteArray> lines;
@@ -98,7 +100,11 @@ std::vector<QByteArray> otherLines(const QByteArray& bytes, const QString& word)
         if (record->complete && record->fields[0] == word)
             continue;
         QByteArray line = record->raw;
-        if (!line.endsWith('\n') && !line.endsWith('\r'))
+        if (line.trimmed().isEmpty() && (line.endsWith('\n') || line.endsWith('\r')))
+            continue;
+        if (line.endsWith('\r'))
+            line.append('\n');
+        else if (!line.endsWith('\n'))
             line.append("\r\n");
         lines.push_back(line);
     }
