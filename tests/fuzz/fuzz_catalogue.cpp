@@ -100,7 +100,7 @@ std::vector<QByteArray> otherLines(const QByteArray& bytes, const QString& word)
         if (record->complete && record->fields[0] == word)
             continue;
         QByteArray line = record->raw;
-        if (line.trimmed().isEmpty() && (line.endsWith('\n') || line.endsWith('\r')))
+        if (line.trimmed().isEmpty())
             continue;
         if (line.endsWith('\r'))
             line.append('\n');
