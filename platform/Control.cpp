@@ -63,45 +63,40 @@ public:
         switch (event->type()) {
         case QEvent::MouseMove: {
             auto* e = static_cast<QMouseEvent*>(event);
-            if (c.onMouseMove)
-                c.onMouseMove(argsFor(c, watched, e));
+            c.raiseMouse(&Control::onMouseMove, &ArrayHandlers::onMouseMove, argsFor(c, watched, e));
             break;
         }
         case QEvent::MouseButtonPress: {
             auto* e = static_cast<QMouseEvent*>(event);
             c.pressedInside_ = true;
-            if (c.onMouseDown)
-                c.onMouseDown(argsFor(c, watched, e, e->button()));
+            c.raiseMouse(&Control::onMouseDown, &ArrayHandlers::onMouseDown, argsFor(c, watched, e, e->button()));
             break;
         }
         case QEvent::MouseButtonRelease: {
             auto* e = static_cast<QMouseEvent*>(event);
             const bool wasPressed = c.pressedInside_;
             c.pressedInside_ = false;
-            if (c.onMouseUp)
-                c.onMouseUp(argsFor(c, watched, e, e->button()));
+            c.raiseMouse(&Control::onMouseUp, &ArrayHandlers::onMouseUp, argsFor(c, watched, e, e->button()));
             if (c.clickOnRelease_ && wasPressed && e->button() == Qt::LeftButton
                 && c.widget()->rect().contains(c.widget()->mapFromGlobal(e->globalPosition()).toPoint()))
                 c.raiseClick();
             break;
         }
         case QEvent::MouseButtonDblClick:
-            if (c.onDblClick)
-                c.onDblClick();
+            c.raiseDblClick();
             break;
         case QEvent::FocusIn:
-            if (c.onGotFocus && watched == c.widget())
-                c.onGotFocus();
+            if (watched == c.widget())
+                c.raiseGotFocus();
             break;
         case QEvent::KeyPress: {
-            if (!c.onKeyPress)
+            if (!c.onKeyPress && !(c.array_ && c.array_->onKeyPress))
                 break;
             auto* e = static_cast<QKeyEvent*>(event);
             int key = keyCode(e);
             if (key < 0)
                 break;
-            c.onKeyPress(key);
-            if (key == 0)
+            if (c.raiseKeyPress(key) && key == 0)
                 return true;
             break;
         }
@@ -163,6 +158,74 @@ Control::~Control()
     events.forget(self_);
     for (QObject* child : self_->children())
         events.forget(child);
+}
+
+void Control::joinArray(const ArrayHandlers* array, int index)
+{
+    array_ = array;
+    index_ = index;
+    onClick = nullptr;
+    onDblClick = nullptr;
+    onChange = nullptr;
+    onGotFocus = nullptr;
+    onMouseMove = nullptr;
+    onMouseDown = nullptr;
+    onMouseUp = nullptr;
+    onKeyPress = nullptr;
+}
+
+void Control::raiseClick()
+{
+    if (onClick)
+        onClick();
+    else if (array_ && array_->onClick)
+        array_->onClick(index_);
+}
+
+void Control::raiseChange()
+{
+    if (onChange)
+        onChange();
+    else if (array_ && array_->onChange)
+        array_->onChange(index_);
+}
+
+void Control::raiseDblClick()
+{
+    if (onDblClick)
+        onDblClick();
+    else if (array_ && array_->onDblClick)
+        array_->onDblClick(index_);
+}
+
+void Control::raiseGotFocus()
+{
+    if (onGotFocus)
+        onGotFocus();
+    else if (array_ && array_->onGotFocus)
+        array_->onGotFocus(index_);
+}
+
+void Control::raiseMouse(Handler<void(const MouseArgs&)> Control::*own,
+                         std::function<void(int, const MouseArgs&)> ArrayHandlers::*shared, const MouseArgs& args)
+{
+    if (this->*own)
+        (this->*own)(args);
+    else if (array_ && array_->*shared)
+        (array_->*shared)(index_, args);
+}
+
+bool Control::raiseKeyPress(int& key)
+{
+    if (onKeyPress) {
+        onKeyPress(key);
+        return true;
+    }
+    if (array_ && array_->onKeyPress) {
+        array_->onKeyPress(index_, key);
+        return true;
+    }
+    return false;
 }
 
 bool Control::takeEvent(QEvent* event)

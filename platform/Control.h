@@ -9,6 +9,8 @@
 class QEvent;
 class QPainter;
 #include <functional>
+#include <memory>
+#include <type_traits>
 
 // What the mouse events pass: the button (Qt::MouseButton bits) and the pointer position in
 // twips, relative to the control.
@@ -22,6 +24,51 @@ struct MouseArgs {
 // Setting the code to 0 drops the key.
 using KeyHandler = std::function<void(int& key)>;
 using MouseHandler = std::function<void(const MouseArgs&)>;
+
+// One handler slot of a control. Most controls, and every element of a control array, have no
+// handler of their own for most events, and the tables hold controls by the ten thousand: an
+// empty slot is one pointer, not a whole function object.
+template <class Sig>
+class Handler {
+public:
+    Handler() = default;
+    Handler(const Handler&) = delete;
+    Handler& operator=(const Handler&) = delete;
+    template <class F>
+    requires(!std::is_same_v<std::decay_t<F>, Handler>) Handler& operator=(F&& f)
+    {
+        if constexpr (std::is_same_v<std::decay_t<F>, std::nullptr_t>) {
+            fn_.reset();
+        } else {
+            fn_ = std::make_unique<std::function<Sig>>(std::forward<F>(f));
+            if (!*fn_)
+                fn_.reset();
+        }
+        return *this;
+    }
+    explicit operator bool() const { return fn_ != nullptr; }
+    template <class... A>
+    void operator()(A&&... args) const
+    {
+        (*fn_)(std::forward<A>(args)...);
+    }
+
+private:
+    std::unique_ptr<std::function<Sig>> fn_;
+};
+
+// The handlers of a control array, which its elements call with their index; the elements keep
+// no copy of them.
+struct ArrayHandlers {
+    std::function<void(int)> onClick;
+    std::function<void(int)> onDblClick;
+    std::function<void(int)> onChange;
+    std::function<void(int)> onGotFocus;
+    std::function<void(int, const MouseArgs&)> onMouseMove;
+    std::function<void(int, const MouseArgs&)> onMouseDown;
+    std::function<void(int, const MouseArgs&)> onMouseUp;
+    std::function<void(int, int&)> onKeyPress;
+};
 
 // Everything a window is made of: geometry in twips that reads back exactly what was set, a Tag,
 // the control's own visibility flag, z-order, colours, font and the event handlers. Each control
@@ -80,25 +127,23 @@ public:
     // font, and the kind's own look.
     virtual void copyLookFrom(const Control& other);
 
-    std::function<void()> onClick;
-    std::function<void()> onDblClick;
-    std::function<void()> onChange;
-    std::function<void()> onGotFocus;
-    MouseHandler onMouseMove;
-    MouseHandler onMouseDown;
-    MouseHandler onMouseUp;
-    KeyHandler onKeyPress;
+    // The control's own handlers; where one is not set, the event goes to the handler of the
+    // control array the control is an element of.
+    Handler<void()> onClick;
+    Handler<void()> onDblClick;
+    Handler<void()> onChange;
+    Handler<void()> onGotFocus;
+    Handler<void(const MouseArgs&)> onMouseMove;
+    Handler<void(const MouseArgs&)> onMouseDown;
+    Handler<void(const MouseArgs&)> onMouseUp;
+    Handler<void(int&)> onKeyPress;
 
-    void raiseClick()
-    {
-        if (onClick)
-            onClick();
-    }
-    void raiseChange()
-    {
-        if (onChange)
-            onChange();
-    }
+    void raiseClick();
+    void raiseChange();
+
+    // Makes the control element `index` of the array whose handlers are `array`; its own
+    // handlers are cleared.
+    void joinArray(const ArrayHandlers* array, int index);
 
 protected:
     // For kinds made with Events::Own: runs the handlers of the event; true when it is used up.
@@ -117,7 +162,15 @@ protected:
 
 private:
     friend class ControlEvents;
+    void raiseDblClick();
+    void raiseGotFocus();
+    void raiseMouse(Handler<void(const MouseArgs&)> Control::*own,
+                    std::function<void(int, const MouseArgs&)> ArrayHandlers::*shared, const MouseArgs& args);
+    // False when no handler takes the key.
+    bool raiseKeyPress(int& key);
     QWidget* self_;
+    const ArrayHandlers* array_ = nullptr;
+    int index_ = 0;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     QPointF placedPhase_;
     QString tag_;

@@ -11,7 +11,7 @@
 // the existing element. The template element (index 2300) gives new elements their kind, size,
 // colours and Left; it is never shown. Handlers receive the element's index.
 template <class T>
-class ControlArray {
+class ControlArray : public ArrayHandlers {
 public:
     static constexpr int kTemplateIndex = 2300;
 
@@ -59,51 +59,10 @@ public:
 
     const std::map<int, T*>& elements() const { return elements_; }
 
-    std::function<void(int)> onClick;
-    std::function<void(int)> onDblClick;
-    std::function<void(int)> onChange;
-    std::function<void(int)> onGotFocus;
-    std::function<void(int, const MouseArgs&)> onMouseMove;
-    std::function<void(int, const MouseArgs&)> onMouseDown;
-    std::function<void(int, const MouseArgs&)> onMouseUp;
-    std::function<void(int, int&)> onKeyPress;
-
 private:
-    void wire(T* e, int i)
-    {
-        e->onClick = [this, i] {
-            if (onClick)
-                onClick(i);
-        };
-        e->onDblClick = [this, i] {
-            if (onDblClick)
-                onDblClick(i);
-        };
-        e->onChange = [this, i] {
-            if (onChange)
-                onChange(i);
-        };
-        e->onGotFocus = [this, i] {
-            if (onGotFocus)
-                onGotFocus(i);
-        };
-        e->onMouseMove = [this, i](const MouseArgs& a) {
-            if (onMouseMove)
-                onMouseMove(i, a);
-        };
-        e->onMouseDown = [this, i](const MouseArgs& a) {
-            if (onMouseDown)
-                onMouseDown(i, a);
-        };
-        e->onMouseUp = [this, i](const MouseArgs& a) {
-            if (onMouseUp)
-                onMouseUp(i, a);
-        };
-        e->onKeyPress = [this, i](int& k) {
-            if (onKeyPress)
-                onKeyPress(i, k);
-        };
-    }
+    // The element calls the array's handlers itself; a handler set on the element afterwards is
+    // taken instead.
+    void wire(T* e, int i) { e->joinArray(this, i); }
 
     void store(int i, T* e)
     {

@@ -267,6 +267,40 @@ TEST_F(Surface, ArrayElementsTakeTheTemplatesLookAndExistingIndexesAreReused)
     EXPECT_EQ(clickedIndex, 0);
 }
 
+TEST_F(Surface, ArrayHandlersRunWithTheElementsIndexUnlessTheElementHasItsOwn)
+{
+    ControlArray<TextBox> boxes(&form);
+    std::vector<QString> seen;
+    boxes.onDblClick = [&](int i) { seen.push_back(QStringLiteral("dbl %1").arg(i)); };
+    boxes.onMouseDown = [&](int i, const MouseArgs& a) {
+        seen.push_back(QStringLiteral("down %1 %2").arg(i).arg(a.x));
+    };
+    boxes.onKeyPress = [&](int i, int& key) {
+        if (key == 'x' + i)
+            key = 0;
+    };
+    TextBox* first = boxes.load(0);
+    TextBox* second = boxes.load(1);
+    for (TextBox* b : {first, second}) {
+        b->place(0, 0, 1500, 300);
+        b->show();
+    }
+    second->onMouseDown = [&](const MouseArgs&) { seen.push_back(QStringLiteral("own")); };
+
+    QTest::mousePress(first, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseRelease(first, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mousePress(second, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseRelease(second, Qt::LeftButton, {}, QPoint(10, 5));
+    QTest::mouseDClick(second, Qt::LeftButton);
+    EXPECT_EQ(seen, (std::vector<QString>{"down 0 150", "own", "dbl 1"}));
+
+    // Each element drops the key its index picks.
+    QTest::keyClicks(first, QStringLiteral("xyz"));
+    QTest::keyClicks(second, QStringLiteral("xyz"));
+    EXPECT_EQ(first->textValue(), QStringLiteral("yz"));
+    EXPECT_EQ(second->textValue(), QStringLiteral("xz"));
+}
+
 TEST_F(Surface, MouseMovesReachOnlyTheControlUnderThePointer)
 {
     PictureBox parent(&form);
