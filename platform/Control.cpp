@@ -343,7 +343,7 @@ void Control::applyColors()
         // (Setting the flag, even off, costs every widget an extra block.)
         if (self_->autoFillBackground())
             self_->setAutoFillBackground(false);
-        if (foreColor_.isValid()) {
+        if (foreColor_.isValid() && !paintsOwnText()) {
             QPalette pal = self_->palette();
             pal.setColor(QPalette::WindowText, foreColor_);
             pal.setColor(QPalette::Text, foreColor_);
@@ -377,7 +377,7 @@ void Control::setFontFace(const QString& family, double points, bool bold)
     QFont f(family);
     f.setPointSizeF(points);
     f.setBold(bold);
-    self_->setFont(f);
+    applyFont(f);
 }
 
 void Control::copyLookFrom(const Control& other)
@@ -389,7 +389,7 @@ void Control::copyLookFrom(const Control& other)
     backColor_ = other.backColor_;
     foreColor_ = other.foreColor_;
     transparent_ = other.transparent_;
-    self_->setFont(other.self_->font());
+    applyFont(other.font());
     self_->setToolTip(other.self_->toolTip());
     applyColors();
     applyGeometry();

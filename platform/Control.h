@@ -118,7 +118,7 @@ public:
     bool transparent() const { return transparent_; }
 
     void setFontFace(const QString& family, double points, bool bold = false);
-    QFont font() const { return self_->font(); }
+    QFont font() const { return fontOf(); }
     void setToolTip(const QString& text) { self_->setToolTip(text); }
 
     QWidget* widget() const { return self_; }
@@ -151,6 +151,11 @@ protected:
     // Kinds that paint their background themselves (labels, check boxes) call fillBackground first
     // thing in their paint event.
     virtual bool paintsOwnBackground() const { return false; }
+    // Kinds that draw their text in their own colour need no palette for it.
+    virtual bool paintsOwnText() const { return false; }
+    // Kinds that draw their text in a font they keep themselves leave the widget's font alone.
+    virtual QFont fontOf() const { return self_->font(); }
+    virtual void applyFont(const QFont& font) { self_->setFont(font); }
     void fillBackground(QPainter& painter) const;
     // Events that reach a child of the widget (a list's view of its lines) are the control's too.
     void watchChild(QWidget* child);

@@ -3,6 +3,8 @@
 #include "PictureStore.h"
 #include "Twips.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -75,14 +77,30 @@ QStyle* optionLook()
 
 // ---------------------------------------------------------------------------------------- Label
 
-Label::Label(QWidget* parent) : QLabel(parent), Control(this, Events::Own)
-{
-    setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    clickOnRelease_ = true;
-}
-
 namespace {
+
+// What a screen reader learns of a label: static text, its caption as the name.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name) {
+            const QString given = widget()->accessibleName();
+            return given.isEmpty() ? static_cast<const Label*>(widget())->caption() : given;
+        }
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* labelAccessible(const QString& className, QObject* object)
+{
+    // A label has no meta-object of its own: it is asked for as a plain widget.
+    if (className == QLatin1String("QWidget"))
+        if (auto* label = dynamic_cast<Label*>(object))
+            return new LabelAccessible(label);
+    return nullptr;
+}
 
 // Whether nothing of the widget lies within its window: scrolled out of the work area or beyond
 // the window's edge.
@@ -100,27 +118,54 @@ bool outsideItsWindow(const QWidget* w)
 
 } // namespace
 
+Label::Label(QWidget* parent) : QWidget(parent), Control(this, Events::Own)
+{
+    static const bool readable = [] {
+        QAccessible::installFactory(labelAccessible);
+        return true;
+    }();
+    Q_UNUSED(readable);
+    clickOnRelease_ = true;
+}
+
 void Label::setCaption(const QString& caption)
 {
     // The totals and the layout set most captions to what they already are; that changes nothing.
-    if (caption == text() && (!autoSize_ || fitsCaption()))
+    if (caption == caption_ && (!autoSize_ || fitsCaption()))
+        return;
+    const bool changed = caption != caption_;
+    caption_ = caption;
+    if (autoSize_)
+        fitToCaption();
+    if (!changed)
         return;
     // A label out of sight asks for no repaint: it is painted when it comes into view. A removal
     // in a long table changes the captions of every row below it, most of them out of sight, and
     // the toolkit's cost for each label that asks is as long as the table.
-    const bool unseen = isVisible() && updatesEnabled() && outsideItsWindow(this);
-    if (unseen)
-        setAttribute(Qt::WA_UpdatesDisabled, true);
-    setText(caption);
-    if (unseen)
-        setAttribute(Qt::WA_UpdatesDisabled, false);
-    if (autoSize_)
-        fitToCaption();
+    if (isVisible() && !outsideItsWindow(this))
+        update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void Label::setAlignment(Qt::Alignment a)
+{
+    alignment_ = a;
+    update();
+}
+
+void Label::applyFont(const QFont& font)
+{
+    font_ = font;
+    ownFont_ = true;
+    update();
 }
 
 bool Label::fitsCaption() const
 {
-    return width() == fittedWidth_ && height() == fittedHeight_ && QLabel::font() == fittedFont_;
+    return width() == fittedWidth_ && height() == fittedHeight_ && font() == fittedFont_;
 }
 
 void Label::setAutoSize(bool on)
@@ -133,7 +178,7 @@ void Label::setAutoSize(bool on)
 void Label::setBorder(bool on)
 {
     border_ = on;
-    setFrameStyle(on ? (QFrame::Box | QFrame::Plain) : QFrame::NoFrame);
+    update();
     if (autoSize_)
         fitToCaption();
 }
@@ -150,37 +195,58 @@ float Label::fittedWidth(const QString& caption, const QFontMetricsF& metrics) c
 
 void Label::fitToCaption()
 {
-    const QFontMetricsF fm(QLabel::font());
-    const double lines = static_cast<double>(text().count('\n') + 1);
-    Control::setWidth(fittedWidth(text(), fm));
+    const QFontMetricsF fm(font());
+    const double lines = static_cast<double>(caption_.count('\n') + 1);
+    Control::setWidth(fittedWidth(caption_, fm));
     Control::setHeight(pixelsToTwips(std::ceil(fm.height() * lines + 2.0 * frameWidth())));
     fittedWidth_ = width();
     fittedHeight_ = height();
-    fittedFont_ = QLabel::font();
+    fittedFont_ = font();
 }
 
-// Lines of a caption stand one font height apart, without the font's extra leading, as the
-// windows were designed: a 39-line statement fits the label made for it.
-void Label::paintEvent(QPaintEvent* event)
+void Label::paintEvent(QPaintEvent*)
 {
-    if (wordWrap() || !text().contains(QChar('\n'))) {
-        {
-            QPainter background(this);
-            fillBackground(background);
-        }
-        QLabel::paintEvent(event);
-        return;
-    }
     QPainter p(this);
     fillBackground(p);
-    drawFrame(&p);
-    p.setFont(QLabel::font());
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    const QFontMetricsF fm(QLabel::font());
-    const QRectF area = contentsRect();
-    const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QColor ink = foreColor().isValid() ? foreColor() : palette().color(group, QPalette::WindowText);
+    const QRect inside = rect().adjusted(frameWidth(), frameWidth(), -frameWidth(), -frameWidth());
+    if (border_) {
+        // A plain box in the text's colour, one pixel wide.
+        const QRect r = rect();
+        p.setPen(ink);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.x(), r.y(), r.width() - 1, r.height() - 1);
+    }
+    if (caption_.isEmpty())
+        return;
+    const QFont f = font();
+    p.setFont(f);
+    p.setPen(ink);
+    if (!caption_.contains(QChar('\n'))) {
+        // A bordered caption stands half an x off the border on the sides it is aligned to.
+        QRect area = inside;
+        if (border_) {
+            const int indent = QFontMetrics(f).horizontalAdvance(QChar('x')) / 2;
+            if (alignment_ & Qt::AlignLeft)
+                area.setLeft(area.left() + indent);
+            if (alignment_ & Qt::AlignRight)
+                area.setRight(area.right() - indent);
+            if (alignment_ & Qt::AlignTop)
+                area.setTop(area.top() + indent);
+            if (alignment_ & Qt::AlignBottom)
+                area.setBottom(area.bottom() - indent);
+        }
+        p.drawText(area, int(alignment_) | Qt::TextForceLeftToRight, caption_);
+        return;
+    }
+    // Lines of a caption stand one font height apart, without the font's extra leading, as the
+    // windows were designed: a 39-line statement fits the label made for it.
+    const QFontMetricsF fm(f);
+    const QRectF area = inside;
+    const Qt::Alignment across = alignment_ & Qt::AlignHorizontal_Mask;
     qreal y = area.top();
-    for (QString line : text().split(QChar('\n'))) {
+    for (QString line : caption_.split(QChar('\n'))) {
         line.remove(QChar('\r'));
         p.drawText(QRectF(area.left(), y, area.width(), fm.height()), int(across | Qt::AlignTop), line);
         y += fm.height();
@@ -192,11 +258,11 @@ void Label::copyLookFrom(const Control& other)
     Control::copyLookFrom(other);
     if (auto* o = dynamic_cast<const Label*>(&other)) {
         // A new element starts with the template's caption, as a remove mark's "╳".
-        setText(o->text());
-        setAlignment(o->alignment());
-        setBorder(o->border_);
-        setWordWrap(o->wordWrap());
+        caption_ = o->caption_;
+        alignment_ = o->alignment_;
+        border_ = o->border_;
         autoSize_ = o->autoSize_;
+        update();
     }
 }
 

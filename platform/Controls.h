@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetricsF>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -17,31 +16,43 @@
 #include <vector>
 
 // A caption-only label. An auto-sizing label takes the size of its caption as soon as it is set.
-class Label : public QLabel, public Control {
+// It draws its caption itself in its own font and colours: the tables hold labels by the
+// thousand, and a toolkit label with its text layout state, and a font and a palette of its own
+// for each cell, costs several times the widget. Screen readers read it as static text with its
+// caption.
+class Label : public QWidget, public Control {
 public:
     CONTROL_NAMES
     explicit Label(QWidget* parent);
-    QString caption() const { return text(); }
+    const QString& caption() const { return caption_; }
     void setCaption(const QString& caption);
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
-    void setAlignment(Qt::Alignment a) { QLabel::setAlignment(a); }
+    Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment a);
     void setBorder(bool on);
     bool border() const { return border_; }
-    void setWordWrap(bool on) { QLabel::setWordWrap(on); }
     void copyLookFrom(const Control& other) override;
     // The Width an auto-sizing label takes with `caption`, measured with `metrics` of its font: one
     // metrics object serves any number of captions.
     float fittedWidth(const QString& caption, const QFontMetricsF& metrics) const;
 
 protected:
-    bool event(QEvent* event) override { return takeEvent(event) || QLabel::event(event); }
+    bool event(QEvent* event) override { return takeEvent(event) || QWidget::event(event); }
     void paintEvent(QPaintEvent* event) override;
     bool paintsOwnBackground() const override { return true; }
+    bool paintsOwnText() const override { return true; }
+    QFont fontOf() const override { return ownFont_ ? font_ : QWidget::font(); }
+    void applyFont(const QFont& font) override;
 
 private:
+    int frameWidth() const { return border_ ? 1 : 0; }
     void fitToCaption();
     bool fitsCaption() const;
+    QString caption_;
+    QFont font_;
+    bool ownFont_ = false;
+    Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
     bool autoSize_ = false;
     bool border_ = false;
     // What the last fitting gave, to tell whether the size still is the caption's.

@@ -5,6 +5,7 @@
 #include "Timer.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
@@ -135,7 +136,7 @@ TEST_F(Surface, CaptionLinesStandOneFontHeightApart)
     label.setFontFace(QStringLiteral("細明體"), 9);
     label.setBackColor(Qt::white);
     label.setForeColor(Qt::black);
-    const int lineHeight = int(QFontMetricsF(label.QLabel::font()).height());
+    const int lineHeight = int(QFontMetricsF(label.font()).height());
     label.place(0, 0, 1500, float(10 * lineHeight * 15));
     // Full lines 0, 2, 4, 6, 8; empty lines between them.
     label.setCaption(QStringLiteral("中中中\r\n\r\n中中中\r\n\r\n中中中\r\n\r\n中中中\r\n\r\n中中中\r\n"));
@@ -151,6 +152,27 @@ TEST_F(Surface, CaptionLinesStandOneFontHeightApart)
     };
     EXPECT_GT(inkIn(8), 40);
     EXPECT_EQ(inkIn(9), 0) << "the ninth line ran into the tenth";
+}
+
+// Labels draw their captions themselves; a screen reader still reads each one as static text with
+// its caption, where it stands.
+TEST_F(Surface, AScreenReaderReadsALabelsCaptionWhereItStands)
+{
+    Label label(&form);
+    label.place(300, 150, 1500, 225);
+    label.setBorder(true);
+    label.setCaption(QStringLiteral("共計"));
+    label.show();
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&label);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->role(), QAccessible::StaticText);
+    EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("共計"));
+    EXPECT_EQ(reader->rect(), QRect(form.mapToGlobal(QPoint(20, 10)), QSize(100, 15)));
+    label.setCaption(QStringLiteral("3600"));
+    EXPECT_EQ(reader->text(QAccessible::Name), QStringLiteral("3600"));
+    QAccessibleInterface* parent = reader->parent();
+    ASSERT_NE(parent, nullptr);
+    EXPECT_GE(parent->indexOfChild(reader), 0);
 }
 
 TEST_F(Surface, CodeRunsTheSameClickAsTheUser)
