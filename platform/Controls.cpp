@@ -142,8 +142,10 @@ void Label::setCaption(const QString& caption)
     // A label out of sight asks for no repaint: it is painted when it comes into view. A removal
     // in a long table changes the captions of every row below it, most of them out of sight, and
     // the toolkit's cost for each label that asks is as long as the table.
+    // Only the inside changes: a whole-rect repaint would take in the neighbours whose borders
+    // lie on this one's.
     if (isVisible() && !outsideItsWindow(this))
-        update();
+        update(rect().adjusted(frameWidth(), frameWidth(), -frameWidth(), -frameWidth()));
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
