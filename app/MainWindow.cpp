@@ -17,6 +17,7 @@
 #include "UsageStatement.h"
 #include "WidthFitting.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -24,10 +25,54 @@
 
 namespace {
 const QColor kWorkAreaGreen(212, 255, 212);
-}
 
-MainWindow::MainWindow(const QString& folder, const Services& services) : 模擬分析(new Form)
+// Builds the hidden frames right after the first paint, or before the first act of the user
+// reaches its control if that comes sooner: nothing the user does finds them missing.
+class HiddenFramesBuilder : public QObject {
+public:
+    HiddenFramesBuilder(MainWindow& window) : QObject(window.模擬分析), window_(window)
+    {
+        idle_.setSingleShot(true);
+        connect(&idle_, &QTimer::timeout, this, [this] { window_.buildHiddenFrames(); });
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            // A zero timer fires once the events waiting have been handled: the painting
+            // has reached the screen by then.
+            if (!idle_.isActive())
+                idle_.start(0);
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+        case QEvent::DragEnter:
+            window_.buildHiddenFrames();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    MainWindow& window_;
+    QTimer idle_;
+};
+} // namespace
+
+MainWindow::MainWindow(const QString& folder, const Services& services, Build build) : 模擬分析(new Form)
 {
+    // What the start screen shows is decoded while the window is being built.
+    decodeInBackground({pictures::kStartWindow, pictures::kStartNew, pictures::kStartLoad, pictures::kExitClosed,
+                        pictures::kPrintButton[0]});
     shell.folder = folder;
     shell.services = services;
     shell.模擬分析 = 模擬分析;
@@ -39,20 +84,55 @@ MainWindow::MainWindow(const QString& folder, const Services& services) : 模擬
     showWindow = [this] { showMaximized(); };
 
     buildWorkArea();
-    layout = std::make_unique<FrameLayout>(shell);
-    widthFitting = std::make_unique<WidthFitting>(shell);
     shell.銀幕調整 = [this] { 銀幕調整(); };
-    equipment = std::make_unique<Equipment>(shell);
-    materials = std::make_unique<Materials>(shell);
-    basic = std::make_unique<BasicExpenses>(shell);
-    summary = std::make_unique<InvestmentSummary>(shell);
+    // What the start screen shows: its window with the web links, the exit and the print panel.
     start = std::make_unique<StartWindow>(shell);
-    saveWindow = std::make_unique<SaveWindow>(shell, *start);
-    keypad = std::make_unique<Keypad>(shell);
-    shell.成本總計 = &summary->成本總計;
     printing = std::make_unique<PrintPanel>(shell);
     buildWebLinks();
     離開->bringToFront();
+    if (build == Build::Whole)
+        buildHiddenFrames();
+    else
+        hiddenFramesBuilder_ = new HiddenFramesBuilder(*this);
+}
+
+void MainWindow::buildHiddenFrames()
+{
+    if (equipment)
+        return;
+    if (hiddenFramesBuilder_) {
+        // It may be the caller: it goes once it has returned.
+        qApp->removeEventFilter(hiddenFramesBuilder_);
+        hiddenFramesBuilder_->deleteLater();
+        hiddenFramesBuilder_ = nullptr;
+    }
+    // Each step stacks what it puts on the window where it would stand had it been built before
+    // the start screen: the frames under the start window, the save window and the keypad under
+    // the print panel, and everything in the work area under the exit.
+    stackUnder(start->存取檔案窗(0), [this] {
+        layout = std::make_unique<FrameLayout>(shell);
+        widthFitting = std::make_unique<WidthFitting>(shell);
+        equipment = std::make_unique<Equipment>(shell);
+        materials = std::make_unique<Materials>(shell);
+        basic = std::make_unique<BasicExpenses>(shell);
+        summary = std::make_unique<InvestmentSummary>(shell);
+    });
+    stackUnder(printing->列印範圍, [this] {
+        saveWindow = std::make_unique<SaveWindow>(shell, *start);
+        keypad = std::make_unique<Keypad>(shell);
+    });
+    shell.成本總計 = &summary->成本總計;
+    printing->buildInside();
+    離開->bringToFront();
+}
+
+void MainWindow::stackUnder(QWidget* above, const std::function<void()>& build)
+{
+    const QObjectList before = 模擬分析->children();
+    build();
+    for (QObject* child : 模擬分析->children())
+        if (auto* widget = qobject_cast<QWidget*>(child); widget && !before.contains(child))
+            widget->stackUnder(above);
 }
 
 MainWindow::~MainWindow()
@@ -86,26 +166,26 @@ void MainWindow::buildWorkArea()
     離開 = new Image(限制範圍);
     離開->place(10800, 0, 1050, 1050);
     離開->setStretch(true);
-    離開->setPicture(圖庫.get(QStringLiteral("離開圖(0)")));
+    離開->setPicture(圖庫, QStringLiteral("離開圖(0)"));
     離開->setTag(QStringLiteral("0"));
     離開->setToolTip(QStringLiteral("離開"));
     離開->show();
     shell.離開 = 離開;
     離開->onMouseMove = [this](const MouseArgs&) {
         if (parseLenient(離開->tag()) == 0) {
-            離開->setPicture(圖庫.get(QStringLiteral("離開圖(1)")));
+            離開->setPicture(圖庫, QStringLiteral("離開圖(1)"));
             離開->setTag(QStringLiteral("1"));
         }
     };
     限制範圍->onMouseMove = [this](const MouseArgs&) {
         if (parseLenient(離開->tag()) == 1) {
-            離開->setPicture(圖庫.get(QStringLiteral("離開圖(0)")));
+            離開->setPicture(圖庫, QStringLiteral("離開圖(0)"));
             離開->setTag(QStringLiteral("0"));
         }
     };
     離開->onMouseDown = [this](const MouseArgs&) {
         if (parseLenient(離開->tag()) == 1) {
-            離開->setPicture(圖庫.get(QStringLiteral("離開圖(0)")));
+            離開->setPicture(圖庫, QStringLiteral("離開圖(0)"));
             離開->setTag(QStringLiteral("0"));
         }
     };

@@ -24,12 +24,18 @@ class WidthFitting;
 // window, and the assembly of every subsystem's frames.
 class MainWindow {
 public:
-    MainWindow(const QString& folder, const Services& services);
+    // Whole builds every frame at once. StartScreenFirst builds what the start screen shows and
+    // leaves the frames it hides until something has been painted or the user first acts,
+    // whichever comes first, so the window appears sooner.
+    enum class Build { Whole, StartScreenFirst };
+    MainWindow(const QString& folder, const Services& services, Build build = Build::Whole);
     ~MainWindow();
 
     // The window's Load: the consent dialog on the first start, then the start window.
     void load();
     void 銀幕調整();
+    // Builds the frames the start screen hides, once; the subsystems below are null until then.
+    void buildHiddenFrames();
 
     // How the window is shown when Load is over (maximized); tests give it a fixed size.
     std::function<void()> showWindow;
@@ -62,4 +68,7 @@ private:
     void buildWebLinks();
     void openSelectedLink();
     void showMaximized();
+    void stackUnder(QWidget* above, const std::function<void()>& build);
+
+    QObject* hiddenFramesBuilder_ = nullptr;
 };

@@ -30,7 +30,7 @@ MainWindow& Program::start(const QString& folder)
     services.clock = &clock_;
     services.printer = &printer_;
     services.endProgram = [] { QApplication::exit(0); };
-    window_ = std::make_unique<MainWindow>(folder, services);
+    window_ = std::make_unique<MainWindow>(folder, services, MainWindow::Build::StartScreenFirst);
     window_->load();
     return *window_;
 }

@@ -275,7 +275,7 @@ void Equipment::connectHandlers()
     for (int k = 0; k < 10; ++k) {
         清單[k]->onClick = [this, k] { listClicked(k); };
         清單[k]->onMouseMove = [this, k](const MouseArgs&) {
-            清單說明(k)->setPicture(s_.圖庫->get(QStringLiteral("清單圖亮(%1)").arg(k)));
+            清單說明(k)->setPicture(*s_.圖庫, QStringLiteral("清單圖亮(%1)").arg(k));
         };
         CategoryRows& r = 列[k];
         r.移除.onClick = [this, k](int i) { removeRow(k, i); };
@@ -286,7 +286,7 @@ void Equipment::connectHandlers()
     }
     增加設備框->onMouseMove = [this](const MouseArgs&) {
         for (int k = 0; k < 10; ++k)
-            清單說明(k)->setPicture(s_.圖庫->get(QStringLiteral("清單圖暗(%1)").arg(k)));
+            清單說明(k)->setPicture(*s_.圖庫, QStringLiteral("清單圖暗(%1)").arg(k));
     };
     設備類->onClick = [this] { 修改設備->hide(); };
     修改設備->onChange = [this] { remarkChanged(); };

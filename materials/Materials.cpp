@@ -162,7 +162,7 @@ void Materials::buildLists()
         *l.list = newCatalogueList(增加材料框, 720, l.top, l.width, 1590);
 
         Image* caption = s_.清單說明->load(l.caption, 增加材料框);
-        caption->setPicture(s_.圖庫->get(QStringLiteral("清單圖暗(%1)").arg(l.caption)));
+        caption->setPicture(*s_.圖庫, QStringLiteral("清單圖暗(%1)").arg(l.caption));
         caption->move(0, l.top);
         caption->hide();
     }
@@ -307,14 +307,14 @@ void Materials::connectHandlers()
     商品清單->onClick = [this] { listClicked(1); };
     const auto light = [this](int caption) {
         if (Image* c = s_.清單說明->at(caption))
-            c->setPicture(s_.圖庫->get(QStringLiteral("清單圖亮(%1)").arg(caption)));
+            c->setPicture(*s_.圖庫, QStringLiteral("清單圖亮(%1)").arg(caption));
     };
     材料清單->onMouseMove = [light](const MouseArgs&) { light(10); };
     商品清單->onMouseMove = [light](const MouseArgs&) { light(11); };
     增加材料框->onMouseMove = [this](const MouseArgs&) {
         for (int caption : {10, 11})
             if (Image* c = s_.清單說明->at(caption))
-                c->setPicture(s_.圖庫->get(QStringLiteral("清單圖暗(%1)").arg(caption)));
+                c->setPicture(*s_.圖庫, QStringLiteral("清單圖暗(%1)").arg(caption));
     };
 
     for (int table : {0, 1}) {

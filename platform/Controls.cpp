@@ -695,6 +695,14 @@ void Image::setPicture(const QPixmap& picture)
     update();
 }
 
+void Image::setPicture(const PictureStore& store, const QString& name)
+{
+    if (const QString* file = store.fileOf(name))
+        setPictureFile(*file);
+    else
+        setPicture(store.get(name));
+}
+
 void Image::setStretch(bool on)
 {
     stretch_ = on;

@@ -15,6 +15,8 @@
 #include <functional>
 #include <vector>
 
+class PictureStore;
+
 // A caption-only label. An auto-sizing label takes the size of its caption as soon as it is set.
 // It draws its caption itself in its own font and colours: the tables hold labels by the
 // thousand, and a toolkit label with its text layout state, and a font and a palette of its own
@@ -240,6 +242,8 @@ public:
     // The picture of a resource path, decoded when the image is first painted; its size is read
     // at once from the file's header.
     void setPictureFile(const QString& resourcePath);
+    // The picture `name` of the store; one the store keeps as a file is decoded when first painted.
+    void setPicture(const PictureStore& store, const QString& name);
     const QPixmap& picture() const;
     void setStretch(bool on);
     bool stretch() const { return stretch_; }

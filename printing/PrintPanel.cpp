@@ -54,8 +54,19 @@ PrintPanel::PrintPanel(Shell& shell)
       printer_(shell.services.printer)
 {
     build();
-    wire();
     s_.列印範圍 = 列印範圍;
+}
+
+void PrintPanel::buildInside()
+{
+    if (Picture2)
+        return;
+    buildStrip();
+    buildSetupBox();
+    buildPage();
+    wire();
+    // The open button covers the closed panel, over what the panel holds when it is open.
+    列印功能(0)->bringToFront();
 }
 
 void PrintPanel::build()
@@ -72,14 +83,11 @@ void PrintPanel::build()
 
     列印功能.setParent(列印範圍);
     選項欄.setParent(列印範圍);
-    buildStrip();
-    buildSetupBox();
-    buildPage();
 
     Image* openButton = 列印功能.load(0);
     openButton->setStretch(true);
     openButton->place(0, 0, kClosedWidth, kClosedHeight);
-    openButton->setPicture(s_.圖庫->get(buttonPicture(0, 0)));
+    openButton->setPicture(*s_.圖庫, buttonPicture(0, 0));
     openButton->show();
     openButton->bringToFront();
 
@@ -100,7 +108,7 @@ void PrintPanel::buildStrip()
         Image* button = 列印功能.load(k, strip);
         button->setStretch(true);
         button->place(120, 120 + 480 * (k - 1), kClosedWidth, kClosedHeight);
-        button->setPicture(s_.圖庫->get(buttonPicture(k, 0)));
+        button->setPicture(*s_.圖庫, buttonPicture(k, 0));
         button->show();
     }
 
@@ -232,9 +240,7 @@ void PrintPanel::buildPage()
 
 void PrintPanel::wire()
 {
-    列印功能.onMouseDown = [this](int k, const MouseArgs&) {
-        列印功能(k)->setPicture(s_.圖庫->get(buttonPicture(k, 1)));
-    };
+    列印功能.onMouseDown = [this](int k, const MouseArgs&) { 列印功能(k)->setPicture(*s_.圖庫, buttonPicture(k, 1)); };
     列印功能.onMouseUp = [this](int k, const MouseArgs&) { release(k); };
 
     Picture2->onMouseMove = [this](const MouseArgs&) {
@@ -300,7 +306,7 @@ void PrintPanel::wire()
 
 void PrintPanel::release(int k)
 {
-    列印功能(k)->setPicture(s_.圖庫->get(buttonPicture(k, 0)));
+    列印功能(k)->setPicture(*s_.圖庫, buttonPicture(k, 0));
     switch (k) {
     case 0:
         open();

@@ -16,7 +16,10 @@ struct Shell;
 // 選項欄(4). The sheet is drawn on the page by 列印預覽 and sent to the printer by 確定列印.
 class PrintPanel {
 public:
+    // Builds the closed panel with its open button; what the open panel shows waits for
+    // buildInside, which must come before the panel opens.
     explicit PrintPanel(Shell& shell);
+    void buildInside();
 
     PictureBox* 列印範圍;
     ControlArray<Image> 列印功能;        // (0) open, (1) page set-up, (2) print, (3) close

@@ -86,7 +86,7 @@ void SaveWindow::build()
 void SaveWindow::press()
 {
     if (s_.儲存此格式)
-        s_.儲存此格式->setPicture(s_.圖庫->get(QStringLiteral("儲存圖(1)")));
+        s_.儲存此格式->setPicture(*s_.圖庫, QStringLiteral("儲存圖(1)"));
 }
 
 bool SaveWindow::loadedOrSaved() const { return start_.存取檔案窗(0)->tag() == QStringLiteral("1"); }
@@ -94,7 +94,7 @@ bool SaveWindow::loadedOrSaved() const { return start_.存取檔案窗(0)->tag()
 void SaveWindow::open()
 {
     if (s_.儲存此格式)
-        s_.儲存此格式->setPicture(s_.圖庫->get(QStringLiteral("儲存圖(0)")));
+        s_.儲存此格式->setPicture(*s_.圖庫, QStringLiteral("儲存圖(0)"));
     PictureBox* w = window();
     w->setTop(s_.模擬分析->heightTwips() / 2 - w->height() / 2);
     w->setLeft(s_.模擬分析->widthTwips() / 2 - w->width() / 2);

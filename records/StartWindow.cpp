@@ -22,7 +22,7 @@ StartWindow::StartWindow(Shell& shell) : 存取檔案窗(shell.模擬分析), �
         Image* button = 讀檔方式.load(i);
         button->setStretch(true);
         button->place(i == 0 ? 360 : 2160, 600, 1650, 1200);
-        button->setPicture(s_.圖庫->get(i == 0 ? QStringLiteral("建立圖(0)") : QStringLiteral("讀取圖(0)")));
+        button->setPicture(*s_.圖庫, i == 0 ? QStringLiteral("建立圖(0)") : QStringLiteral("讀取圖(0)"));
         button->setToolTip(i == 0 ? QStringLiteral("開始新的成本分析") : QStringLiteral("讀取已儲存的成本分析"));
         button->show();
     }
@@ -38,12 +38,12 @@ StartWindow::StartWindow(Shell& shell) : 存取檔案窗(shell.模擬分析), �
 void StartWindow::press(int i)
 {
     Shell::call(s_.銀幕調整);
-    讀檔方式(i)->setPicture(s_.圖庫->get(i == 0 ? QStringLiteral("建立圖(1)") : QStringLiteral("讀取圖(1)")));
+    讀檔方式(i)->setPicture(*s_.圖庫, i == 0 ? QStringLiteral("建立圖(1)") : QStringLiteral("讀取圖(1)"));
 }
 
 void StartWindow::release(int i)
 {
-    讀檔方式(i)->setPicture(s_.圖庫->get(i == 0 ? QStringLiteral("建立圖(0)") : QStringLiteral("讀取圖(0)")));
+    讀檔方式(i)->setPicture(*s_.圖庫, i == 0 ? QStringLiteral("建立圖(0)") : QStringLiteral("讀取圖(0)"));
     Image* 離開 = s_.離開;
     離開->setTop(0);
     離開->setLeft(s_.模擬分析->widthTwips() - 離開->width() - 120);

@@ -3,9 +3,33 @@
 #include "StartWindow.h"
 #include "WindowFixture.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
+
+// Every widget of the window in stacking order, with what it shows and where.
+QStringList widgetTree(QWidget* w, int depth = 0)
+{
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(w))
+        text = label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(w))
+        text = button->text();
+    QStringList tree{QStringLiteral("%1%2 %3,%4 %5x%6 %7 %8")
+                         .arg(QString(depth, ' '), QString::fromLatin1(w->metaObject()->className()))
+                         .arg(w->x())
+                         .arg(w->y())
+                         .arg(w->width())
+                         .arg(w->height())
+                         .arg(w->isHidden() ? "hidden" : "shown", text)};
+    for (QObject* child : w->children())
+        if (auto* widget = qobject_cast<QWidget*>(child))
+            tree += widgetTree(widget, depth + 1);
+    return tree;
+}
 
 using Startup = WindowFixture;
 
@@ -136,6 +160,63 @@ TEST_F(Startup, LoadButtonListsTheMissingRecordFile)
     EXPECT_EQ(list->line(0), QStringLiteral("找不到 成本分析 記錄檔案"));
     EXPECT_TRUE(window->start->存取檔案窗(0)->visible());
     EXPECT_EQ(list->listIndex(), -1);
+}
+
+TEST_F(Startup, TheFramesTheStartScreenHidesFollowItsFirstPaintAsIfBuiltAtOnce)
+{
+    open(true, MainWindow::Build::StartScreenFirst);
+    EXPECT_EQ(window->equipment, nullptr);
+    EXPECT_TRUE(window->start->存取檔案窗(0)->visible());
+    EXPECT_TRUE(shell->列印範圍->visible());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window->equipment != nullptr; }));
+
+    Services services;
+    MainWindow whole(dir.path(), services);
+    whole.showWindow = [&whole] {
+        whole.模擬分析->resize(800, 600);
+        whole.模擬分析->show();
+    };
+    whole.load();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(whole.模擬分析));
+    QCoreApplication::processEvents();
+    const QStringList deferred = widgetTree(window->模擬分析);
+    const QStringList atOnce = widgetTree(whole.模擬分析);
+    ASSERT_EQ(deferred.size(), atOnce.size());
+    for (qsizetype i = 0; i < deferred.size(); ++i)
+        ASSERT_EQ(deferred[i], atOnce[i]) << "widget " << i;
+}
+
+// What covers what: the work area with every frame at the bottom, then the start window, the save
+// window over it, and the print panel over all; in the work area the exit over every frame.
+TEST_F(Startup, TheWindowsAndTheExitStandOverTheFrames)
+{
+    open();
+    const QObjectList onWindow = window->模擬分析->children();
+    const auto depth = [&](const Control* c) { return onWindow.indexOf(c->widget()); };
+    EXPECT_EQ(depth(shell->限制範圍), 0);
+    EXPECT_LT(depth(window->start->存取檔案窗(0)), depth(window->start->存取檔案窗(1)));
+    EXPECT_LT(depth(window->start->存取檔案窗(1)), depth(shell->列印範圍));
+    // Over the start window only the save window, the print panel and its scroll bars.
+    const QWidget* startWindow = window->start->存取檔案窗(0)->widget();
+    for (qsizetype i = onWindow.indexOf(startWindow) + 1; i < onWindow.size(); ++i) {
+        const auto* widget = qobject_cast<const QWidget*>(onWindow[i]);
+        const bool mayCover = !widget || widget == window->start->存取檔案窗(1)->widget()
+                              || widget == shell->列印範圍->widget() || qobject_cast<const QScrollBar*>(widget);
+        EXPECT_TRUE(mayCover) << widget->metaObject()->className() << " over the start window";
+    }
+    EXPECT_EQ(shell->限制範圍->widget()->children().constLast(), shell->離開->widget());
+}
+
+TEST_F(Startup, AClickBeforeTheFirstPaintFindsTheHiddenFramesBuilt)
+{
+    open(true, MainWindow::Build::StartScreenFirst);
+    ASSERT_EQ(window->equipment, nullptr);
+    Image* newAnalysis = window->start->讀檔方式(0);
+    QTest::mousePress(newAnalysis, Qt::LeftButton);
+    EXPECT_NE(window->equipment, nullptr);
+    QTest::mouseRelease(newAnalysis, Qt::LeftButton);
+    EXPECT_TRUE(shell->總計框->visible());
+    EXPECT_FALSE(window->start->存取檔案窗(0)->visible());
 }
 
 TEST_F(Startup, ClosingTheWindowEndsTheProgram)

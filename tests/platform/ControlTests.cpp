@@ -1,6 +1,7 @@
 #include "ControlArray.h"
 #include "Controls.h"
 #include "Fonts.h"
+#include "PictureStore.h"
 #include "TextFilters.h"
 #include "Timer.h"
 
@@ -11,7 +12,9 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPainter>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -118,6 +121,28 @@ TEST_F(Surface, AutoSizedLabelTakesItsCaptionsWidthAtOnce)
     label.setFontFace(QStringLiteral("新細明體"), 19.5);
     label.setCaption(QStringLiteral("中文"));
     EXPECT_GT(label.width(), 3 * narrow);
+}
+
+// A picture decoded on another thread is the one decoded in place, and one that cannot be read
+// stays empty either way.
+TEST(Pictures, ABackgroundDecodeGivesThePictureAPlainLoadGives)
+{
+    QTemporaryDir dir;
+    QImage drawn(37, 23, QImage::Format_ARGB32);
+    drawn.fill(QColor(10, 200, 30, 128));
+    {
+        QPainter p(&drawn);
+        p.fillRect(3, 4, 20, 9, QColor(250, 5, 90));
+    }
+    const QString path = dir.filePath(QStringLiteral("drawn.png"));
+    ASSERT_TRUE(drawn.save(path));
+    const QString missing = dir.filePath(QStringLiteral("missing.png"));
+
+    decodeInBackground({path, missing, path});
+    const QPixmap picture = pictureFile(path);
+    EXPECT_EQ(picture.toImage(), QPixmap(path).toImage());
+    EXPECT_EQ(picture.cacheKey(), pictureFile(path).cacheKey());
+    EXPECT_TRUE(pictureFile(missing).isNull());
 }
 
 TEST(Fonts, MingFacesResolveToTheInstalledBig5Face)

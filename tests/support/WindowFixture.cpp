@@ -16,7 +16,7 @@ void WindowFixture::TearDown()
 
 QString WindowFixture::pathOf(const QString& fileName) const { return QDir(dir.path()).filePath(fileName); }
 
-void WindowFixture::open(bool agreed)
+void WindowFixture::open(bool agreed, MainWindow::Build build)
 {
     if (agreed) {
         ASSERT_TRUE(writeBytes(pathOf(usage::kMarkerFile), QByteArray("\"已經同意使用條約\"\r\n")));
@@ -27,7 +27,7 @@ void WindowFixture::open(bool agreed)
     services.clock = &clock;
     services.printer = printerService;
     services.endProgram = [this] { ++endRequests; };
-    window = std::make_unique<MainWindow>(dir.path(), services);
+    window = std::make_unique<MainWindow>(dir.path(), services, build);
     shell = &window->shell;
     window->showWindow = [this] {
         window->模擬分析->resize(800, 600);

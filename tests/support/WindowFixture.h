@@ -23,7 +23,7 @@ protected:
     void TearDown() override;
 
     // Builds and loads the window; with `agreed` the consent marker is written first.
-    void open(bool agreed = true);
+    void open(bool agreed = true, MainWindow::Build build = MainWindow::Build::Whole);
     QString pathOf(const QString& fileName) const;
 
     // The catalogue file of the window's folder.
