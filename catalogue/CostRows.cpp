@@ -3,14 +3,31 @@
 #include "Numbers.h"
 #include "RowStore.h"
 
+namespace {
+
+// A new element first stands where the one of the row before it does. Far down a long table that
+// is out of sight, and showing it asks for no repaint of the table's top before the layout places
+// it; a record of many rows creates them all before anything is painted.
+template <class T>
+T* showElement(ControlArray<T>* array, int i)
+{
+    const bool fresh = !array->at(i);
+    T* e = array->load(i);
+    if (fresh && i > 0)
+        if (const T* before = array->at(i - 1))
+            e->setTop(before->top());
+    e->show();
+    return e;
+}
+
+} // namespace
+
 void CostRowControls::create(int i) const
 {
     for (ControlArray<Label>* a : cells)
-        a->load(i)->show();
-    include->load(i)->show();
-    Label* mark = remove->load(i);
-    mark->setCaption(QStringLiteral("╳"));
-    mark->show();
+        showElement(a, i);
+    showElement(include, i);
+    showElement(remove, i)->setCaption(QStringLiteral("╳"));
 }
 
 void CostRowControls::hide(int i) const
