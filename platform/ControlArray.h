@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 // A control array: elements by index, created at run time. Loading an index that exists returns
@@ -26,11 +27,11 @@ public:
             return dense_[static_cast<size_t>(i)];
         if (i >= 0 && i < kTemplateIndex)
             return nullptr;
-        auto it = elements_.find(i);
-        return it == elements_.end() ? nullptr : it->second;
+        auto it = sparse_.find(i);
+        return it == sparse_.end() ? nullptr : it->second;
     }
     T* operator()(int i) const { return at(i); }
-    bool exists(int i) const { return elements_.count(i) != 0; }
+    bool exists(int i) const { return at(i) != nullptr; }
 
     // Creates element i (hidden, with the template's look) or returns the existing one.
     T* load(int i, QWidget* parent = nullptr)
@@ -57,7 +58,20 @@ public:
         return e;
     }
 
-    const std::map<int, T*>& elements() const { return elements_; }
+    // Every element with its index, in the order of the indexes.
+    std::vector<std::pair<int, T*>> elements() const
+    {
+        std::vector<std::pair<int, T*>> out;
+        const auto far = sparse_.lower_bound(0);
+        for (auto it = sparse_.begin(); it != far; ++it)
+            out.emplace_back(*it);
+        for (size_t i = 0; i < dense_.size(); ++i)
+            if (dense_[i])
+                out.emplace_back(static_cast<int>(i), dense_[i]);
+        for (auto it = far; it != sparse_.end(); ++it)
+            out.emplace_back(*it);
+        return out;
+    }
 
 private:
     // The element calls the array's handlers itself; a handler set on the element afterwards is
@@ -66,16 +80,18 @@ private:
 
     void store(int i, T* e)
     {
-        elements_[i] = e;
-        // The rows' indexes 0, 1, 2 ... are looked up by the thousand at every layout and total.
-        if (i >= 0 && i < kTemplateIndex) {
-            if (i >= static_cast<int>(dense_.size()))
-                dense_.resize(static_cast<size_t>(i) + 1, nullptr);
-            dense_[static_cast<size_t>(i)] = e;
+        // The rows' indexes 0, 1, 2 ... are looked up by the thousand at every layout and total, and
+        // held by the thousand: they stand in a vector, the template and any other index in a map.
+        if (i < 0 || i >= kTemplateIndex) {
+            sparse_[i] = e;
+            return;
         }
+        if (i >= static_cast<int>(dense_.size()))
+            dense_.resize(static_cast<size_t>(i) + 1, nullptr);
+        dense_[static_cast<size_t>(i)] = e;
     }
 
     QWidget* parent_;
-    std::map<int, T*> elements_;
     std::vector<T*> dense_;
+    std::map<int, T*> sparse_;
 };

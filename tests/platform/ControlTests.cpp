@@ -301,6 +301,11 @@ TEST_F(Surface, ArrayElementsTakeTheTemplatesLookAndExistingIndexesAreReused)
     Label* first = cells.load(0);
     EXPECT_EQ(first->caption(), QStringLiteral("╳"));
     EXPECT_EQ(cells.load(0), first);
+    Label* far = cells.load(5);
+    EXPECT_TRUE(cells.exists(ControlArray<Label>::kTemplateIndex));
+    EXPECT_FALSE(cells.exists(1));
+    EXPECT_EQ(cells.elements(), (std::vector<std::pair<int, Label*>>{
+                                    {0, first}, {5, far}, {ControlArray<Label>::kTemplateIndex, templ}}));
     EXPECT_FLOAT_EQ(first->left(), 480);
     EXPECT_FLOAT_EQ(first->width(), 1335);
     EXPECT_EQ(first->backColor(), QColor(255, 240, 212));
