@@ -4,7 +4,6 @@
 #include "Twips.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -79,18 +78,69 @@ QStyle* optionLook()
 
 namespace {
 
-// What a screen reader learns of a label: static text, its caption as the name.
-class LabelAccessible : public QAccessibleWidget {
+// What a screen reader learns of a label: static text, its caption as the name, where it stands.
+// It keeps no more than the label's address: the tables hold labels by the thousand, and the
+// toolkit's interface for a plain widget takes several blocks more for each one.
+class LabelAccessible : public QAccessibleInterface {
 public:
-    explicit LabelAccessible(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit LabelAccessible(Label* label) : object_(label) {}
+    bool isValid() const override { return label() != nullptr; }
+    QObject* object() const override { return object_; }
+    QWindow* window() const override
+    {
+        const Label* l = label();
+        return l ? l->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        const Label* l = label();
+        if (!l)
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(l->parentWidget() ? static_cast<QObject*>(l->parentWidget())
+                                                                       : qApp);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name) {
-            const QString given = widget()->accessibleName();
-            return given.isEmpty() ? static_cast<const Label*>(widget())->caption() : given;
+        const Label* l = label();
+        if (!l)
+            return QString();
+        switch (t) {
+        case QAccessible::Name:
+            return l->accessibleName().isEmpty() ? l->caption() : l->accessibleName();
+        case QAccessible::Description:
+            return l->accessibleDescription();
+        default:
+            return QString();
         }
-        return QAccessibleWidget::text(t);
     }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        const Label* l = label();
+        if (!l || !l->isVisible())
+            return QRect();
+        return QRect(l->mapToGlobal(QPoint(0, 0)), l->size());
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        const Label* l = label();
+        if (!l)
+            return state;
+        state.invisible = !l->isVisible();
+        state.disabled = !l->isEnabled();
+        return state;
+    }
+
+private:
+    // While the widget is destroyed it is no label any more, and nothing of it is read.
+    const Label* label() const { return dynamic_cast<const Label*>(object_); }
+    QObject* object_;
 };
 
 QAccessibleInterface* labelAccessible(const QString& className, QObject* object)

@@ -198,6 +198,9 @@ TEST_F(Surface, AScreenReaderReadsALabelsCaptionWhereItStands)
     QAccessibleInterface* parent = reader->parent();
     ASSERT_NE(parent, nullptr);
     EXPECT_GE(parent->indexOfChild(reader), 0);
+    EXPECT_FALSE(reader->state().invisible);
+    label.hide();
+    EXPECT_TRUE(reader->state().invisible);
 }
 
 TEST_F(Surface, CodeRunsTheSameClickAsTheUser)
