@@ -63,20 +63,20 @@ public:
         switch (event->type()) {
         case QEvent::MouseMove: {
             auto* e = static_cast<QMouseEvent*>(event);
-            c.raiseMouse(&Control::onMouseMove, &ArrayHandlers::onMouseMove, argsFor(c, watched, e));
+            c.raise(&Control::onMouseMove, &ArrayHandlers::onMouseMove, argsFor(c, watched, e));
             break;
         }
         case QEvent::MouseButtonPress: {
             auto* e = static_cast<QMouseEvent*>(event);
             c.pressedInside_ = true;
-            c.raiseMouse(&Control::onMouseDown, &ArrayHandlers::onMouseDown, argsFor(c, watched, e, e->button()));
+            c.raise(&Control::onMouseDown, &ArrayHandlers::onMouseDown, argsFor(c, watched, e, e->button()));
             break;
         }
         case QEvent::MouseButtonRelease: {
             auto* e = static_cast<QMouseEvent*>(event);
             const bool wasPressed = c.pressedInside_;
             c.pressedInside_ = false;
-            c.raiseMouse(&Control::onMouseUp, &ArrayHandlers::onMouseUp, argsFor(c, watched, e, e->button()));
+            c.raise(&Control::onMouseUp, &ArrayHandlers::onMouseUp, argsFor(c, watched, e, e->button()));
             if (c.clickOnRelease_ && wasPressed && e->button() == Qt::LeftButton
                 && c.widget()->rect().contains(c.widget()->mapFromGlobal(e->globalPosition()).toPoint()))
                 c.raiseClick();
@@ -174,46 +174,19 @@ void Control::joinArray(const ArrayHandlers* array, int index)
     onKeyPress = nullptr;
 }
 
-void Control::raiseClick()
-{
-    if (onClick)
-        onClick();
-    else if (array_ && array_->onClick)
-        array_->onClick(index_);
-}
-
-void Control::raiseChange()
-{
-    if (onChange)
-        onChange();
-    else if (array_ && array_->onChange)
-        array_->onChange(index_);
-}
-
-void Control::raiseDblClick()
-{
-    if (onDblClick)
-        onDblClick();
-    else if (array_ && array_->onDblClick)
-        array_->onDblClick(index_);
-}
-
-void Control::raiseGotFocus()
-{
-    if (onGotFocus)
-        onGotFocus();
-    else if (array_ && array_->onGotFocus)
-        array_->onGotFocus(index_);
-}
-
-void Control::raiseMouse(Handler<void(const MouseArgs&)> Control::*own,
-                         std::function<void(int, const MouseArgs&)> ArrayHandlers::*shared, const MouseArgs& args)
+template <class Own, class Shared, class... Args>
+void Control::raise(Own Control::*own, Shared ArrayHandlers::*shared, const Args&... args)
 {
     if (this->*own)
-        (this->*own)(args);
+        (this->*own)(args...);
     else if (array_ && array_->*shared)
-        (array_->*shared)(index_, args);
+        (array_->*shared)(index_, args...);
 }
+
+void Control::raiseClick() { raise(&Control::onClick, &ArrayHandlers::onClick); }
+void Control::raiseChange() { raise(&Control::onChange, &ArrayHandlers::onChange); }
+void Control::raiseDblClick() { raise(&Control::onDblClick, &ArrayHandlers::onDblClick); }
+void Control::raiseGotFocus() { raise(&Control::onGotFocus, &ArrayHandlers::onGotFocus); }
 
 bool Control::raiseKeyPress(int& key)
 {

@@ -169,8 +169,9 @@ private:
     friend class ControlEvents;
     void raiseDblClick();
     void raiseGotFocus();
-    void raiseMouse(Handler<void(const MouseArgs&)> Control::*own,
-                    std::function<void(int, const MouseArgs&)> ArrayHandlers::*shared, const MouseArgs& args);
+    // Runs the control's own handler, or else the array's with the element's index.
+    template <class Own, class Shared, class... Args>
+    void raise(Own Control::*own, Shared ArrayHandlers::*shared, const Args&... args);
     // False when no handler takes the key.
     bool raiseKeyPress(int& key);
     QWidget* self_;
