@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <cmath>
+#include <utility>
 
 MouseArgs mouseArgsOf(const QPointF& pos, int buttons)
 {
@@ -90,13 +91,14 @@ public:
                 c.raiseGotFocus();
             break;
         case QEvent::KeyPress: {
-            if (!c.onKeyPress && !(c.array_ && c.array_->onKeyPress))
+            if (!c.takesKeys())
                 break;
             auto* e = static_cast<QKeyEvent*>(event);
             int key = keyCode(e);
             if (key < 0)
                 break;
-            if (c.raiseKeyPress(key) && key == 0)
+            c.raise(&Control::onKeyPress, &ArrayHandlers::onKeyPress, key);
+            if (key == 0)
                 return true;
             break;
         }
@@ -175,31 +177,23 @@ void Control::joinArray(const ArrayHandlers* array, int index)
 }
 
 template <class Own, class Shared, class... Args>
-void Control::raise(Own Control::*own, Shared ArrayHandlers::*shared, const Args&... args)
+bool Control::raise(Own Control::*own, Shared ArrayHandlers::*shared, Args&&... args)
 {
-    if (this->*own)
-        (this->*own)(args...);
-    else if (array_ && array_->*shared)
-        (array_->*shared)(index_, args...);
+    if (this->*own) {
+        (this->*own)(std::forward<Args>(args)...);
+        return true;
+    }
+    if (array_ && array_->*shared) {
+        (array_->*shared)(index_, std::forward<Args>(args)...);
+        return true;
+    }
+    return false;
 }
 
 void Control::raiseClick() { raise(&Control::onClick, &ArrayHandlers::onClick); }
 void Control::raiseChange() { raise(&Control::onChange, &ArrayHandlers::onChange); }
 void Control::raiseDblClick() { raise(&Control::onDblClick, &ArrayHandlers::onDblClick); }
 void Control::raiseGotFocus() { raise(&Control::onGotFocus, &ArrayHandlers::onGotFocus); }
-
-bool Control::raiseKeyPress(int& key)
-{
-    if (onKeyPress) {
-        onKeyPress(key);
-        return true;
-    }
-    if (array_ && array_->onKeyPress) {
-        array_->onKeyPress(index_, key);
-        return true;
-    }
-    return false;
-}
 
 bool Control::takeEvent(QEvent* event)
 {

@@ -169,11 +169,11 @@ private:
     friend class ControlEvents;
     void raiseDblClick();
     void raiseGotFocus();
-    // Runs the control's own handler, or else the array's with the element's index.
+    // Runs the control's own handler, or else the array's with the element's index; false when
+    // neither is set.
     template <class Own, class Shared, class... Args>
-    void raise(Own Control::*own, Shared ArrayHandlers::*shared, const Args&... args);
-    // False when no handler takes the key.
-    bool raiseKeyPress(int& key);
+    bool raise(Own Control::*own, Shared ArrayHandlers::*shared, Args&&... args);
+    bool takesKeys() const { return onKeyPress || (array_ && array_->onKeyPress); }
     QWidget* self_;
     const ArrayHandlers* array_ = nullptr;
     int index_ = 0;

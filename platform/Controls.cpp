@@ -195,7 +195,7 @@ void Label::setCaption(const QString& caption)
     // Only the inside changes: a whole-rect repaint would take in the neighbours whose borders
     // lie on this one's.
     if (isVisible() && !outsideItsWindow(this))
-        update(rect().adjusted(frameWidth(), frameWidth(), -frameWidth(), -frameWidth()));
+        update(inside());
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
@@ -262,7 +262,6 @@ void Label::paintEvent(QPaintEvent*)
     fillBackground(p);
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
     const QColor ink = foreColor().isValid() ? foreColor() : palette().color(group, QPalette::WindowText);
-    const QRect inside = rect().adjusted(frameWidth(), frameWidth(), -frameWidth(), -frameWidth());
     if (border_) {
         // A plain box in the text's colour, one pixel wide.
         const QRect r = rect();
@@ -277,7 +276,7 @@ void Label::paintEvent(QPaintEvent*)
     p.setPen(ink);
     if (!caption_.contains(QChar('\n'))) {
         // A bordered caption stands half an x off the border on the sides it is aligned to.
-        QRect area = inside;
+        QRect area = inside();
         if (border_) {
             const int indent = QFontMetrics(f).horizontalAdvance(QChar('x')) / 2;
             if (alignment_ & Qt::AlignLeft)
@@ -295,7 +294,7 @@ void Label::paintEvent(QPaintEvent*)
     // Lines of a caption stand one font height apart, without the font's extra leading, as the
     // windows were designed: a 39-line statement fits the label made for it.
     const QFontMetricsF fm(f);
-    const QRectF area = inside;
+    const QRectF area = inside();
     const Qt::Alignment across = alignment_ & Qt::AlignHorizontal_Mask;
     qreal y = area.top();
     for (QString line : caption_.split(QChar('\n'))) {

@@ -49,6 +49,8 @@ protected:
 
 private:
     int frameWidth() const { return border_ ? 1 : 0; }
+    // Where the caption stands: within the border.
+    QRect inside() const { return rect().adjusted(frameWidth(), frameWidth(), -frameWidth(), -frameWidth()); }
     void fitToCaption();
     bool fitsCaption() const;
     QString caption_;
