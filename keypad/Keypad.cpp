@@ -75,12 +75,9 @@ Keypad::Keypad(Shell& shell) : 數字框(new PictureBox(shell.限制範圍)), �
 void Keypad::build()
 {
     const QString face = QStringLiteral("數字框圖");
-    if (s_.圖庫) {
+    if (s_.圖庫)
         s_.圖庫->addFile(face, pictures::kKeypad);
-        數字框->setPictureFile(pictures::kKeypad);
-    } else {
-        數字框->setPictureFile(pictures::kKeypad);
-    }
+    數字框->setPictureFile(pictures::kKeypad);
     數字框->place(0, 0, 1860, 1725);
     數字框->hide();
 

@@ -749,7 +749,7 @@ void Image::setPicture(const PictureStore& store, const QString& name)
     if (const QString* file = store.fileOf(name))
         setPictureFile(*file);
     else
-        setPicture(store.get(name));
+        setPicture(QPixmap());
 }
 
 void Image::setStretch(bool on)

@@ -12,34 +12,23 @@ QPixmap pictureFile(const QString& path);
 // the pictures the window shows first are decoded while it is being built.
 void decodeInBackground(const QStringList& paths);
 
-// The pictures that hover and pressed looks are swapped from. Never shown.
+// The pictures that hover and pressed looks are swapped from, by name. Never shown.
 class PictureStore {
 public:
-    void add(const QString& name, const QPixmap& picture)
-    {
-        files_.remove(name);
-        pictures_.insert(name, picture);
-    }
-    void addFile(const QString& name, const QString& resourcePath)
-    {
-        pictures_.remove(name);
-        files_.insert(name, resourcePath);
-    }
+    void addFile(const QString& name, const QString& resourcePath) { files_.insert(name, resourcePath); }
+    // The picture, decoded the first time; null for a name never added.
     QPixmap get(const QString& name) const
     {
-        if (auto file = files_.constFind(name); file != files_.cend())
-            return pictureFile(*file);
-        return pictures_.value(name);
+        const QString* file = fileOf(name);
+        return file ? pictureFile(*file) : QPixmap();
     }
-    // The resource path of a picture added as a file, or null.
+    // The resource path of a picture, or null.
     const QString* fileOf(const QString& name) const
     {
         auto file = files_.constFind(name);
         return file == files_.cend() ? nullptr : &*file;
     }
-    bool has(const QString& name) const { return pictures_.contains(name) || files_.contains(name); }
 
 private:
-    QHash<QString, QPixmap> pictures_;
     QHash<QString, QString> files_;
 };
