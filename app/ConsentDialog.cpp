@@ -132,14 +132,10 @@ void ConsentDialog::confirm()
     const bool written = bytes && replaceAtomically(path, QDir(s_.folder).filePath(usage::kMarkerTempFile), *bytes);
     if (!written)
         QFile::remove(path);
-    if (s_.services.messages) {
-        if (!written)
-            s_.services.messages->inform(
-                同意視窗, QStringLiteral("開店成本分析"),
-                QStringLiteral("無法在程式資料夾中記錄您的同意，下次啟動時會再次顯示使用條約。"));
-        s_.services.messages->inform(同意視窗, QStringLiteral("開店成本分析"),
-                                     QStringLiteral("感謝您使用本軟體、若有使用上的問題請上網查詢"));
-    }
+    if (!written)
+        informUser(s_.services, 同意視窗,
+                   QStringLiteral("無法在程式資料夾中記錄您的同意，下次啟動時會再次顯示使用條約。"));
+    informUser(s_.services, 同意視窗, QStringLiteral("感謝您使用本軟體、若有使用上的問題請上網查詢"));
     同意視窗->onClose = nullptr;
     if (onAccepted)
         onAccepted();

@@ -1,11 +1,5 @@
 #include "CatalogueSteps.h"
 
-void informUser(const Services& services, QWidget* window, const QString& text)
-{
-    if (services.messages)
-        services.messages->inform(window, QStringLiteral("開店成本分析"), text);
-}
-
 void setUpCostFrame(PictureBox* frame, float frameTop, PictureBox* panel, float panelWidth, float panelHeight,
                     const QColor& panelColour, const QString& titlePicture)
 {

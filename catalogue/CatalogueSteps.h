@@ -8,9 +8,6 @@
 // Steps the equipment and the materials catalogue areas take alike, and the in-cell editor that
 // the basic cells open the same way.
 
-// The program's own message box over the window.
-void informUser(const Services& services, QWidget* window, const QString& text);
-
 // The list blue of the catalogue lists, which the equipment include boxes share.
 inline const QColor kCatalogueListBlue(212, 255, 255);
 

@@ -10,6 +10,12 @@
 
 bool QtBrowser::open(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
+void informUser(const Services& services, QWidget* window, const QString& text)
+{
+    if (services.messages)
+        services.messages->inform(window, QStringLiteral("開店成本分析"), text);
+}
+
 void QtMessageBox::inform(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);

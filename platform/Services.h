@@ -93,3 +93,6 @@ struct Services {
     // Ends the program at once: every window closes, nothing is saved or asked.
     std::function<void()> endProgram;
 };
+
+// The program's own message box, under its title, over `window`; nothing without a message box.
+void informUser(const Services& services, QWidget* window, const QString& text);

@@ -9,7 +9,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("開店成本分析");
 const QString kNamePrompt = QStringLiteral("請輸入此成本分析 檔案記錄名稱");
 const QString kSaveAsPrompt = QStringLiteral("請輸入另存的 檔案名稱");
 
@@ -254,8 +253,4 @@ bool SaveWindow::write(const QString& name, bool replace)
     return true;
 }
 
-void SaveWindow::inform(const QString& text) const
-{
-    if (s_.services.messages)
-        s_.services.messages->inform(s_.模擬分析, kTitle, text);
-}
+void SaveWindow::inform(const QString& text) const { informUser(s_.services, s_.模擬分析, text); }
