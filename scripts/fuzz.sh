@@ -16,7 +16,7 @@ elif [ -n "${1:-}" ]; then
 fi
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DFUZZ=ON -DWARNINGS_AS_ERRORS=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target fuzzers
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target fuzzers
 
 targets=()
 for exe in "$build"/tests/fuzz/fuzz_*; do
