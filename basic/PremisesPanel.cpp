@@ -315,7 +315,7 @@ void PremisesPanel::confirmPremises()
     Shell::call(s_.增加種類);
 
     const std::optional<QByteArray> line = premisesLine(answers);
-    if (!line || !appendBytes(cataloguePath(), *line)) {
+    if (!line || appendBytes(cataloguePath(), *line) != Appended::Done) {
         // The answers stay as typed, so the user can try again once the folder can be written.
         if (s_.services.messages)
             s_.services.messages->inform(s_.模擬分析, QStringLiteral("場地需求"),
