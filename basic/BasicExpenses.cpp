@@ -64,11 +64,6 @@ void BasicExpenses::buildFrame()
 
     基本勾選.onClick = [this](int) { 基本總計算.switchOn(); };
     基本總計算.onTimer = [this] { runTotals(); };
-
-    新增種類名 = new TextBox(s_.模擬分析);
-    新增種類名->place(4320, 7440, 975, 270);
-    新增種類名->setBackColor(QColor(128, 0, 0));
-    新增種類名->hide();
 }
 
 void BasicExpenses::publish()
@@ -77,9 +72,8 @@ void BasicExpenses::publish()
     s_.基本共計 = &基本共計;
     s_.基本總計算 = &基本總計算;
     s_.基本勾選 = &基本勾選;
-    s_.新增種類名 = 新增種類名;
     s_.基本表格排列 = [this] { 基本表格排列(); };
-    s_.增加種類 = [this] { 增加種類(); };
+    s_.增加種類 = [this](const QString& word) { 增加種類(word); };
     s_.修改基本 = editing->修改基本;
 
     s_.門面窗 = premises->門面窗;
@@ -162,7 +156,7 @@ void BasicExpenses::openEquipment()
     基本完成->hide();
 }
 
-void BasicExpenses::增加種類()
+void BasicExpenses::增加種類(const QString& word)
 {
-    registerCategoryWord(QDir(s_.folder).filePath(kRegistryFile), 新增種類名->textValue());
+    registerCategoryWord(QDir(s_.folder).filePath(kRegistryFile), word);
 }

@@ -25,7 +25,6 @@ public:
     CommandButton* 基本完成;
     ControlArray<CheckBox> 基本勾選;
     OneShotTimer 基本總計算;
-    TextBox* 新增種類名;
 
     std::unique_ptr<PremisesPanel> premises;
     std::unique_ptr<UtilitiesPanel> utilities;
@@ -33,7 +32,7 @@ public:
     std::unique_ptr<BasicCellEditing> editing;
 
     void 基本表格排列();
-    void 增加種類();
+    void 增加種類(const QString& word);
 
 private:
     void buildFrame();

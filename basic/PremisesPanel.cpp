@@ -310,9 +310,8 @@ void PremisesPanel::confirmPremises()
     answers.note = 房租備註->textValue();
 
     // The registry is written but never read: whatever becomes of it, the line is still stored.
-    if (s_.新增種類名)
-        s_.新增種類名->setTextValue(premisesWord());
-    Shell::call(s_.增加種類);
+    if (s_.增加種類)
+        s_.增加種類(premisesWord());
 
     const std::optional<QByteArray> line = premisesLine(answers);
     if (!line || !appendBytes(cataloguePath(), *line)) {

@@ -88,10 +88,8 @@ void Equipment::saveEntry()
     const int k = categoryOfWord(word);
     if (k < 0)
         return; // no category chosen yet: there is nothing to register or write under
-    if (s_.新增種類名) {
-        s_.新增種類名->setTextValue(word);
-        Shell::call(s_.增加種類);
-    }
+    if (s_.增加種類)
+        s_.增加種類(word);
     const QString path = catalogueFile();
 
     CatalogueWrite written;

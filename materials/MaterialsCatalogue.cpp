@@ -162,10 +162,8 @@ void Materials::save()
 void Materials::saveNew(int table)
 {
     const QString word = wordOf(table);
-    if (s_.新增種類名) {
-        s_.新增種類名->setTextValue(word);
-        Shell::call(s_.增加種類);
-    }
+    if (s_.增加種類)
+        s_.增加種類(word);
     const QString path = catalogueFile();
     const std::optional<QByteArray> line =
         table == 0

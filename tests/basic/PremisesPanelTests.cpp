@@ -132,7 +132,6 @@ TEST_F(Premises, AConfirmAppendsTheExactLineAndRegistersTheWordOnce)
              "\r\n");
     EXPECT_EQ(readAllBytes(catalogue()), line);
     EXPECT_EQ(readAllBytes(pathOf(kRegistryFile)), big5("\"房租\"\r\n"));
-    EXPECT_EQ(shell->新增種類名->textValue(), QStringLiteral("房租"));
 
     // The panel is cleared at once; the list follows with the timer.
     EXPECT_FALSE(premises->門面需求(1)->value());
