@@ -119,7 +119,7 @@ void MainWindow::buildHiddenFrames()
     });
     stackUnder(printing->列印範圍, [this] {
         saveWindow = std::make_unique<SaveWindow>(shell, *start);
-        keypad = std::make_unique<Keypad>(shell);
+        keypad = std::make_unique<Keypad>(Keypad::Ports{shell, shell, shell, shell, shell, shell, shell});
     });
     shell.成本總計 = &summary->成本總計;
     printing->buildInside();
