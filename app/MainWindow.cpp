@@ -114,7 +114,7 @@ void MainWindow::buildHiddenFrames()
         widthFitting = std::make_unique<WidthFitting>(shell);
         equipment = std::make_unique<Equipment>(shell);
         materials = std::make_unique<Materials>(shell);
-        basic = std::make_unique<BasicExpenses>(shell);
+        basic = std::make_unique<BasicExpenses>(BasicExpenses::Ports{shell, shell, shell, shell, shell, shell});
         summary = std::make_unique<InvestmentSummary>(shell);
     });
     stackUnder(printing->列印範圍, [this] {

@@ -4,7 +4,6 @@
 #include "Controls.h"
 #include "Timer.h"
 
-
 struct Shell;
 
 // Numeric cells for every keypad code, built inside the real frames of a main window at the
