@@ -1,17 +1,17 @@
 #include "Keypad.h"
 
-#include "KeypadText.h"
-#include "Numbers.h"
-#include "Pictures.h"
 #include "BasicPort.h"
 #include "EquipmentPort.h"
 #include "KeypadPort.h"
+#include "KeypadText.h"
 #include "LayoutServices.h"
 #include "MaterialsPort.h"
+#include "Numbers.h"
+#include "Pictures.h"
 #include "ShellCalls.h"
+#include "TargetCodes.h"
 #include "Timers.h"
 #include "WindowPort.h"
-#include "TargetCodes.h"
 
 #include <vector>
 
@@ -70,8 +70,14 @@ std::vector<const Control*> equipmentDown(const Ports& p) { return {p.equipment.
 std::vector<const Control*> equipmentAcross(const Ports& p) { return {p.equipment.設備類}; }
 std::vector<const Control*> materialsDown(const Ports& p) { return {p.materials.增加材料框, p.materials.材料類}; }
 std::vector<const Control*> materialsAcross(const Ports& p) { return {p.materials.材料類}; }
-std::vector<const Control*> premisesDown(const Ports& p) { return {p.basic.基本開銷, p.basic.門面窗, p.basic.房租表格}; }
-std::vector<const Control*> utilitiesDown(const Ports& p) { return {p.basic.基本開銷, p.basic.電費窗, p.basic.水電表格}; }
+std::vector<const Control*> premisesDown(const Ports& p)
+{
+    return {p.basic.基本開銷, p.basic.門面窗, p.basic.房租表格};
+}
+std::vector<const Control*> utilitiesDown(const Ports& p)
+{
+    return {p.basic.基本開銷, p.basic.電費窗, p.basic.水電表格};
+}
 std::vector<const Control*> staffDown(const Ports& p) { return {p.basic.基本開銷, p.basic.員工窗, p.basic.員工表格}; }
 std::vector<const Control*> basicAcross(const Ports& p) { return {p.basic.基本開銷}; }
 
