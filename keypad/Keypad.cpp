@@ -50,6 +50,7 @@ std::optional<float> sumOf(const std::vector<const Control*>& terms, float (Cont
 using Ports = Keypad::Ports;
 using Cells = ControlArray<Label>* (*)(const Ports&, int category);
 using Frames = std::vector<const Control*> (*)(const Ports&);
+using Headers = ControlArray<Label>* (*)(const Ports&);
 
 // How the keypad finds a column's cells and stands below them. The Top is the Tops of the frames
 // down to the row, the row's cell (of `rowCell`, which need not be the edited column) and the
@@ -62,7 +63,8 @@ struct ColumnView {
     Cells rowCell;
     float gap;
     Frames leftFrames;
-    int header; // -1: the column's Left is that of the row's cell of leftCell
+    Headers headers;
+    int header; // of headers; -1: the column's Left is that of the row's cell of leftCell
     Cells leftCell;
 };
 
@@ -81,40 +83,43 @@ std::vector<const Control*> utilitiesDown(const Ports& p)
 std::vector<const Control*> staffDown(const Ports& p) { return {p.basic.基本開銷, p.basic.員工窗, p.basic.員工表格}; }
 std::vector<const Control*> basicAcross(const Ports& p) { return {p.basic.基本開銷}; }
 
+ControlArray<Label>* equipmentHeaders(const Ports& p) { return p.equipment.開頭說明; }
+ControlArray<Label>* materialsHeaders(const Ports& p) { return p.materials.materials.開頭說明; }
+ControlArray<Label>* noHeaders(const Ports&) { return nullptr; }
 ControlArray<Label>* none(const Ports&, int) { return nullptr; }
 
 const ColumnView kColumns[] = {
     {CellColumn::EquipmentQuantity, [](const Ports& p, int k) { return p.equipment.設備列[k].數量; }, equipmentDown,
-     [](const Ports& p, int k) { return p.equipment.設備列[k].名稱; }, 240, equipmentAcross, 2, none},
+     [](const Ports& p, int k) { return p.equipment.設備列[k].名稱; }, 240, equipmentAcross, equipmentHeaders, 2, none},
     {CellColumn::EquipmentAmount, [](const Ports& p, int k) { return p.equipment.設備列[k].金額; }, equipmentDown,
-     [](const Ports& p, int k) { return p.equipment.設備列[k].名稱; }, 240, equipmentAcross, 1, none},
+     [](const Ports& p, int k) { return p.equipment.設備列[k].名稱; }, 240, equipmentAcross, equipmentHeaders, 1, none},
     {CellColumn::MaterialAmount, [](const Ports& p, int) { return p.materials.材料金額; }, materialsDown,
-     [](const Ports& p, int) { return p.materials.材料金額; }, 240, materialsAcross, 11, none},
+     [](const Ports& p, int) { return p.materials.材料金額; }, 240, materialsAcross, materialsHeaders, 11, none},
     {CellColumn::MaterialQuantity, [](const Ports& p, int) { return p.materials.材料數量; }, materialsDown,
-     [](const Ports& p, int) { return p.materials.材料金額; }, 240, materialsAcross, 12, none},
+     [](const Ports& p, int) { return p.materials.材料金額; }, 240, materialsAcross, materialsHeaders, 12, none},
     {CellColumn::GoodsAmount, [](const Ports& p, int) { return p.materials.商品金額; }, materialsDown,
-     [](const Ports& p, int) { return p.materials.商品數量; }, 240, materialsAcross, 21, none},
+     [](const Ports& p, int) { return p.materials.商品數量; }, 240, materialsAcross, materialsHeaders, 21, none},
     {CellColumn::GoodsQuantity, [](const Ports& p, int) { return p.materials.商品數量; }, materialsDown,
-     [](const Ports& p, int) { return p.materials.商品數量; }, 240, materialsAcross, 22, none},
+     [](const Ports& p, int) { return p.materials.商品數量; }, 240, materialsAcross, materialsHeaders, 22, none},
     {CellColumn::GoodsPrice, [](const Ports& p, int) { return p.materials.商品售價; }, materialsDown,
-     [](const Ports& p, int) { return p.materials.商品數量; }, 240, materialsAcross, 24, none},
+     [](const Ports& p, int) { return p.materials.商品數量; }, 240, materialsAcross, materialsHeaders, 24, none},
     {CellColumn::Rent, [](const Ports& p, int) { return p.basic.基本租金; }, premisesDown,
-     [](const Ports& p, int) { return p.basic.基本租金; }, 300, basicAcross, -1,
+     [](const Ports& p, int) { return p.basic.基本租金; }, 300, basicAcross, noHeaders, -1,
      [](const Ports& p, int) { return p.basic.基本租金; }},
     {CellColumn::Electricity, [](const Ports& p, int) { return p.basic.使用電費; }, utilitiesDown,
-     [](const Ports& p, int) { return p.basic.使用電費; }, 300, basicAcross, -1,
+     [](const Ports& p, int) { return p.basic.使用電費; }, 300, basicAcross, noHeaders, -1,
      [](const Ports& p, int) { return p.basic.使用電費; }},
     {CellColumn::Water, [](const Ports& p, int) { return p.basic.使用水費; }, utilitiesDown,
-     [](const Ports& p, int) { return p.basic.使用水費; }, 300, basicAcross, -1,
+     [](const Ports& p, int) { return p.basic.使用水費; }, 300, basicAcross, noHeaders, -1,
      [](const Ports& p, int) { return p.basic.使用電費; }},
     {CellColumn::Staff, [](const Ports& p, int) { return p.basic.員工費用; }, staffDown,
-     [](const Ports& p, int) { return p.basic.員工費用; }, 300, basicAcross, -1,
+     [](const Ports& p, int) { return p.basic.員工費用; }, 300, basicAcross, noHeaders, -1,
      [](const Ports& p, int) { return p.basic.員工費用; }},
     {CellColumn::Lodging, [](const Ports& p, int) { return p.basic.包住費; }, staffDown,
-     [](const Ports& p, int) { return p.basic.包住費; }, 300, basicAcross, -1,
+     [](const Ports& p, int) { return p.basic.包住費; }, 300, basicAcross, noHeaders, -1,
      [](const Ports& p, int) { return p.basic.說明項目C; }},
     {CellColumn::LodgingCosts, [](const Ports& p, int) { return p.basic.住宿開銷; }, staffDown,
-     [](const Ports& p, int) { return p.basic.住宿開銷; }, 300, basicAcross, -1,
+     [](const Ports& p, int) { return p.basic.住宿開銷; }, 300, basicAcross, noHeaders, -1,
      [](const Ports& p, int) { return p.basic.說明項目C; }},
 };
 
@@ -182,7 +187,7 @@ void Keypad::數字框位置()
         if (const auto top = sumOf(down, &Control::top, v->gap))
             數字框->setTop(*top);
         std::vector<const Control*> across = v->leftFrames(p_);
-        across.push_back(v->header >= 0 ? elementOf(p_.equipment.開頭說明, v->header)
+        across.push_back(v->header >= 0 ? elementOf(v->headers(p_), v->header)
                                         : elementOf(v->leftCell(p_, t->category), row));
         if (const auto left = sumOf(across, &Control::left))
             數字框->setLeft(*left);

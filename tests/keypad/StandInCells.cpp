@@ -207,6 +207,7 @@ void StandInCells::buildMaterials()
     };
     for (const auto& h : headers)
         cellAt(開頭說明, h.index, panel, h.left, h.top, h.width, h.caption);
+    s_.materials.開頭說明 = &開頭說明;
 
     for (int r = 0; r < 2; ++r) {
         const float y = 720 + 210 * r;

@@ -4,6 +4,8 @@
 #include "Controls.h"
 #include "Timer.h"
 
+#include <functional>
+
 struct Shell;
 
 // Numeric cells for every keypad code, built inside the real frames of a main window at the
