@@ -2,7 +2,7 @@
 // the numeric cells, the row layout and the totals.
 
 #include "CatalogueSteps.h"
-#include "CostTotals.h"
+#include "Figures.h"
 #include "Materials.h"
 #include "MaterialsLines.h"
 #include "MaterialsTotals.h"
