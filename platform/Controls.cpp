@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QSignalBlocker>
 #include <QValidator>
 
 #include <algorithm>
@@ -321,7 +322,25 @@ void Label::copyLookFrom(const Control& other)
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent), Control(this)
 {
-    connect(this, &QLineEdit::textChanged, this, [this] { raiseChange(); });
+    // The validator sees what is typed, pasted, dropped and composed; a screen reader and other
+    // callers of setText reach the text without it, so the change itself is checked too.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!settingValue_ && !accepts(text())) {
+            const QSignalBlocker quiet(this);
+            setText(accepted_);
+            return;
+        }
+        accepted_ = text();
+        raiseChange();
+    });
+}
+
+void TextBox::setTextValue(const QString& text)
+{
+    settingValue_ = true;
+    setText(text);
+    settingValue_ = false;
+    accepted_ = this->text();
 }
 
 void TextBox::setCharFilter(std::function<bool(QChar)> accepts)

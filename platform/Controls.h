@@ -65,14 +65,15 @@ private:
 };
 
 // A one-line text box. The filter decides which characters may ever arrive in it: typing, every
-// kind of paste, drag and drop and the input method all go through it, and text that holds a
-// refused character is refused whole.
+// kind of paste, drag and drop, the input method, a screen reader or any other caller of setText
+// all go through it, and text that holds a refused character is refused whole. Only the program's
+// own setTextValue puts a text in as it is (a value read back from a file).
 class TextBox : public QLineEdit, public Control {
 public:
     CONTROL_NAMES
     explicit TextBox(QWidget* parent);
     QString textValue() const { return text(); }
-    void setTextValue(const QString& text) { setText(text); }
+    void setTextValue(const QString& text);
     void setCharFilter(std::function<bool(QChar)> accepts);
     // A rule for the whole text, on top of the filter: an edit whose result it refuses is
     // refused, by every path the filter covers.
@@ -92,6 +93,9 @@ protected:
 private:
     std::function<bool(QChar)> accepts_;
     std::function<bool(const QString&)> rule_;
+    // The text last let in, put back when a change the filter refuses arrives past the validator.
+    QString accepted_;
+    bool settingValue_ = false;
     bool selectAllOnFocus_ = false;
     bool justFocused_ = false;
 };

@@ -12,6 +12,9 @@ namespace {
 const QString kNamePrompt = QStringLiteral("請輸入此成本分析 檔案記錄名稱");
 const QString kSaveAsPrompt = QStringLiteral("請輸入另存的 檔案名稱");
 
+// A name of nothing but blanks would show as nothing in the list and in every message.
+bool namesSomething(const QString& name) { return !name.trimmed().isEmpty(); }
+
 } // namespace
 
 SaveWindow::SaveWindow(Shell& shell, StartWindow& start) : s_(shell), start_(start)
@@ -73,8 +76,9 @@ void SaveWindow::build()
     記錄檔名 = new TextBox(panel);
     記錄檔名->place(40, 300, 3680, 260);
     記錄檔名->setBorder(false);
-    // The name is field 1 of every line: nothing that would break the line or the code page.
-    記錄檔名->setCharFilter(isDataTextChar);
+    // The name is field 1 of every line: nothing that would break the line or the code page, and
+    // nothing the messages and the list would cut it at or hide.
+    記錄檔名->setCharFilter(isRecordNameChar);
     記錄檔名->show();
     記錄檔名->onChange = [this] {
         nameCheck();
@@ -150,7 +154,7 @@ bool SaveWindow::isTaken(const QString& name) const
 void SaveWindow::nameCheck()
 {
     const QString name = 記錄檔名->textValue();
-    成本存檔->setEnabled(!name.isEmpty());
+    成本存檔->setEnabled(namesSomething(name));
     ListBox* list = start_.讀檔清單;
     for (int i = 0; i < list->lineCount(); ++i) {
         if (list->line(i) == name) {
@@ -215,7 +219,7 @@ void SaveWindow::cancel()
 void SaveWindow::save()
 {
     const QString name = 記錄檔名->textValue();
-    if (name.isEmpty() || isTaken(name))
+    if (!namesSomething(name) || isTaken(name))
         return;
     write(name, false);
 }

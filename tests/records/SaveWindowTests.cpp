@@ -1,6 +1,7 @@
 #include "FailingOps.h"
 #include "RecordsFixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -116,6 +117,38 @@ TEST_F(SaveWindowTest, TheNameBoxRefusesWhatWouldBreakTheFile)
     QGuiApplication::clipboard()->setText(QStringLiteral("한"));
     save->記錄檔名->paste();
     EXPECT_EQ(save->記錄檔名->textValue(), QStringLiteral("早餐店"));
+
+    // Control characters would cut the name short in a message or hide it in the list: "a",
+    // "a\0" and "a\0b" must not be three names that look the same.
+    for (const QString& text : {QStringLiteral("a") + QChar(0) + QStringLiteral("b"), QStringLiteral("\x1b"),
+                                QStringLiteral("\t")}) {
+        QGuiApplication::clipboard()->setText(text);
+        save->記錄檔名->paste();
+        QAccessible::queryAccessibleInterface(save->記錄檔名)->setText(QAccessible::Value, text);
+        EXPECT_EQ(save->記錄檔名->textValue(), QStringLiteral("早餐店"));
+    }
+}
+
+TEST_F(SaveWindowTest, ANameOfNothingButBlanksCannotBeSaved)
+{
+    openWindow();
+    startNew();
+    openSaveWindow();
+    const struct {
+        QString name;
+        bool savable;
+    } cases[] = {
+        {QStringLiteral(" "), false},
+        {QStringLiteral("   "), false},
+        {QStringLiteral("\u3000"), false}, // the full-width blank
+        {QStringLiteral(" 早 餐 "), true},
+    };
+    for (const auto& c : cases) {
+        save->記錄檔名->setTextValue(QString());
+        typeName(c.name);
+        EXPECT_EQ(save->記錄檔名->textValue(), c.name);
+        EXPECT_EQ(save->成本存檔->isEnabled(), c.savable) << c.name.toStdString();
+    }
 }
 
 TEST_F(SaveWindowTest, TextThatCannotBeStoredRefusesTheWholeSave)
