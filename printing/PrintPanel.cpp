@@ -465,15 +465,18 @@ void PrintPanel::列印預覽()
 
 void PrintPanel::確定列印()
 {
+    bool ok = false;
+    const double copies = parseLenient(列印份數->textValue(), &ok);
+    if (!ok || !printer_.setCopies(copies)) {
+        informUser(s_.services, s_.模擬分析,
+                   QStringLiteral("列印份數太多，印表機最多只能接受 %1 份，這次沒有列印。").arg(PrinterSurface::kMostCopies));
+        return;
+    }
     const SheetOptions o = options();
     printer_.startDocument(paper(), landscape());
     printer_.setFontName(QStringLiteral("細明體"));
     if (const auto points = sheetPointSize(o.文字大小))
         printer_.setFontSize(*points);
-    bool ok = false;
-    const double copies = parseLenient(列印份數->textValue(), &ok);
-    if (ok)
-        printer_.setCopies(copies);
     drawSheetBody(printer_, *measurer_, source_, o);
     printer_.endDocument();
 }
