@@ -133,7 +133,7 @@ void Equipment::totals()
             if (!total || !r.金額(i) || !r.數量(i) || !r.勾選(i))
                 continue;
             const double count = parseLenient(r.數量(i)->caption());
-            const double product = parseLenient(r.金額(i)->caption()) * count;
+            const double product = productOf(r.金額(i)->caption(), r.數量(i)->caption());
             total->setCaption(plainText(product));
             if (r.勾選(i)->value() == 1) {
                 const double shown = plainValue(product);

@@ -1,5 +1,6 @@
 #include "EquipmentFixture.h"
 #include "InvestmentSummary.h"
+#include "Numbers.h"
 
 namespace {
 
@@ -59,6 +60,37 @@ TEST_F(Rows, PickedEntryBecomesATickedRowWithTheEntrysValues)
     pick(0, 3);
     EXPECT_EQ(count(0), 2);
     EXPECT_EQ(row(0, 1), row(0, 0));
+}
+
+// Rows whose product or sum a double cannot hold, and a price too long to read: the totals say
+// so, and none of them, nor the summary, shows 0.
+TEST_F(Rows, TotalsTooLargeToHoldAreNeverShownAsZero)
+{
+    addTools();
+    const QString e308 = QStringLiteral("1") + QString(308, u'0');
+    const struct {
+        const char* what;
+        QString price0, price1;
+        QString row0, row1;
+    } cases[] = {
+        {"two rows of 10^308: the sum overflows", e308, e308, e308, e308},
+        {"a row of 10^308 times 2", e308 + u'0', QStringLiteral("350"), kTooLarge, QStringLiteral("350")},
+        {"a price of 310 digits", QStringLiteral("9") + QString(309, u'9'), QStringLiteral("350"), kTooLarge,
+         QStringLiteral("350")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        e->列[0].金額(0)->setCaption(c.price0);
+        e->列[0].數量(0)->setCaption(QStringLiteral("1"));
+        e->列[0].金額(1)->setCaption(c.price1);
+        e->設備合計.switchOn();
+        runTimers();
+        EXPECT_EQ(row(0, 0)[3], c.row0);
+        EXPECT_EQ(row(0, 1)[3], c.row1);
+        EXPECT_EQ(total(0), QStringLiteral("工具 ") + kTooLarge);
+        EXPECT_EQ(total(10), QStringLiteral("共計金額 ") + kTooLarge);
+        EXPECT_EQ(window->summary->成本總計(0)->caption(), QStringLiteral("共計投資金額 ") + kTooLarge);
+    }
 }
 
 TEST_F(Rows, TotalsSumTheTickedRowsWithTheirCaptions)
