@@ -112,8 +112,8 @@ void MainWindow::buildHiddenFrames()
     stackUnder(start->存取檔案窗(0), [this] {
         layout = std::make_unique<FrameLayout>(shell);
         widthFitting = std::make_unique<WidthFitting>(shell);
-        equipment = std::make_unique<Equipment>(shell);
-        materials = std::make_unique<Materials>(shell);
+        equipment = std::make_unique<Equipment>(Equipment::Ports{shell, shell, shell, shell, shell, shell});
+        materials = std::make_unique<Materials>(Materials::Ports{shell, shell, shell, shell, shell, shell, shell});
         basic = std::make_unique<BasicExpenses>(shell);
         summary = std::make_unique<InvestmentSummary>(shell);
     });

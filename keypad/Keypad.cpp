@@ -161,7 +161,7 @@ std::optional<float> Keypad::placementLeft(const TargetCode& t, int row) const
     case CellColumn::GoodsAmount:
     case CellColumn::GoodsQuantity:
     case CellColumn::GoodsPrice:
-        return sumOf({s_.材料類, elementOf(s_.開頭說明, headerOf(t.column))}, left);
+        return sumOf({s_.材料類, elementOf(s_.materials.開頭說明, headerOf(t.column))}, left);
     case CellColumn::Rent:
         return sumOf({s_.基本開銷, elementOf(s_.基本租金, row)}, left);
     case CellColumn::Electricity:
@@ -261,7 +261,6 @@ void Keypad::confirm()
             Shell::switchOn(s_.基本總計算);
             break;
         }
-        writeRowTable(*t);
     }
     數字框->hide();
 }
@@ -301,19 +300,6 @@ void Keypad::deriveBasicCells(const TargetCode& t)
                 c->setCaption(*texts.包吃費[e]);
         break;
     }
-    }
-}
-
-// The row tables of the equipment, materials and goods rows take the confirmed value at once,
-// so that the printed sheet, which reads the row tables, shows what the cells show.
-void Keypad::writeRowTable(const TargetCode& t)
-{
-    if (t.category >= 0) {
-        if (s_.設備列回寫)
-            s_.設備列回寫(t.category, s_.數字框列);
-    } else if (t.rowTable >= 0) {
-        if (s_.材料列回寫)
-            s_.材料列回寫(t.rowTable, s_.數字框列);
     }
 }
 

@@ -31,7 +31,6 @@ private:
     void edit(int key);
     void confirm();
     void deriveBasicCells(const TargetCode& t);
-    void writeRowTable(const TargetCode& t);
 
     void drawFrame(int i, bool pressed);
     const TargetCode* target() const;

@@ -4,8 +4,7 @@
 #include "Controls.h"
 #include "Timer.h"
 
-#include <utility>
-#include <vector>
+#include <functional>
 
 struct Shell;
 
@@ -38,8 +37,6 @@ public:
     ControlArray<Label> 材料金額, 材料數量, 材料共計, 商品金額, 商品數量, 商品共計, 商品售價, 商品利潤;
 
     OneShotTimer 設備合計, 材料合計, 基本總計算;
-    std::vector<std::pair<int, int>> 設備回寫; // (k, row)
-    std::vector<std::pair<int, int>> 材料回寫; // (table, row)
 
     // Rows of each equipment category: category 3 has two, the others one.
     static int equipmentRows(int k) { return k == 3 ? 2 : 1; }
