@@ -1,22 +1,22 @@
 // The catalogue area of the equipment frame: opening and closing it, adding, modifying and
 // deleting entries, reading the catalogue and filling the lists, and the list clicks.
 
+#include "BasicPort.h"
 #include "CatalogueFile.h"
 #include "CatalogueList.h"
 #include "CatalogueSteps.h"
 #include "Categories.h"
 #include "Equipment.h"
 #include "EquipmentLines.h"
-#include "Numbers.h"
-#include "RowStore.h"
-#include "BasicPort.h"
 #include "EquipmentPort.h"
 #include "KeypadPort.h"
 #include "LayoutServices.h"
+#include "Numbers.h"
+#include "RowStore.h"
 #include "ShellCalls.h"
+#include "TextFile.h"
 #include "Timers.h"
 #include "WindowPort.h"
-#include "TextFile.h"
 
 #include <QDir>
 
@@ -94,10 +94,8 @@ void Equipment::saveEntry()
     const int k = categoryOfWord(word);
     if (k < 0)
         return; // no category chosen yet: there is nothing to register or write under
-    if (basic_.新增種類名) {
-        basic_.新增種類名->setTextValue(word);
-        ShellCalls::call(basic_.增加種類);
-    }
+    if (basic_.增加種類)
+        basic_.增加種類(word);
     const QString path = catalogueFile();
 
     CatalogueWrite written;

@@ -1,22 +1,22 @@
 // The catalogue area of the materials frame: opening and closing it, the options, adding,
 // changing and deleting entries, reading the catalogue, filling the two lists and their clicks.
 
+#include "BasicPort.h"
 #include "CatalogueFile.h"
 #include "CatalogueList.h"
 #include "CatalogueSteps.h"
 #include "Categories.h"
-#include "Materials.h"
-#include "MaterialsLines.h"
-#include "Numbers.h"
-#include "BasicPort.h"
 #include "EquipmentPort.h"
 #include "KeypadPort.h"
 #include "LayoutServices.h"
+#include "Materials.h"
+#include "MaterialsLines.h"
 #include "MaterialsPort.h"
+#include "Numbers.h"
 #include "ShellCalls.h"
+#include "TempRewrite.h"
 #include "Timers.h"
 #include "WindowPort.h"
-#include "TempRewrite.h"
 
 #include <QDir>
 #include <QScrollBar>
@@ -169,10 +169,8 @@ void Materials::save()
 void Materials::saveNew(int table)
 {
     const QString word = wordOf(table);
-    if (basic_.新增種類名) {
-        basic_.新增種類名->setTextValue(word);
-        ShellCalls::call(basic_.增加種類);
-    }
+    if (basic_.增加種類)
+        basic_.增加種類(word);
     const QString path = catalogueFile();
     const std::optional<QByteArray> line =
         table == 0

@@ -1,5 +1,7 @@
 #include "KeypadFixture.h"
 
+#include <utility>
+
 namespace {
 
 using KeypadConfirm = KeypadTest;
@@ -23,6 +25,22 @@ TEST_F(KeypadConfirm, EveryCodeWritesItsCellAndStartsItsOwnTablesTotals)
         EXPECT_FALSE(keypad()->visible());
         for (OneShotTimer* timer : {&cells->設備合計, &cells->材料合計, &cells->基本總計算})
             EXPECT_EQ(timer->enabled(), timer == ownerOf(*cells, t.code));
+        runTimers();
+    }
+}
+
+TEST_F(KeypadConfirm, TheRowThatOpenedTheKeypadIsTheOneConfirmed)
+{
+    const struct {
+        int code, row, otherRow;
+    } cases[] = {{3, 1, 0}, {20, 1, 0}, {21, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " row " << c.row);
+        cells->setCell(c.code, c.otherRow, QStringLiteral("007"));
+        openOn(c.code, c.row);
+        type(QStringLiteral("004="));
+        EXPECT_EQ(text(c.code, c.row), QStringLiteral("4"));
+        EXPECT_EQ(text(c.code, c.otherRow), QStringLiteral("007"));
         runTimers();
     }
 }

@@ -11,9 +11,8 @@ struct Shell;
 // Numeric cells for every keypad code, built inside the real frames of a main window at the
 // places their tables give them once laid out, and registered in the Shell. Each cell's Click
 // opens the keypad as the real cells do: it empties the cell, sets 編輯列 and 輸入目標 and calls
-// 數字框位置. The totals timers and the row-table services are stand-ins too: the timers work
-// out the row totals and the goods profit the way their tables do, and the services record their
-// calls.
+// 數字框位置. The totals timers are stand-ins too: they work out the row totals and the goods
+// profit the way their tables do.
 class StandInCells {
 public:
     explicit StandInCells(Shell& shell);
