@@ -1,5 +1,6 @@
 #include "RecordLoad.h"
 
+#include "AnalysisDocument.h"
 #include "RecordBlock.h"
 #include "Shell.h"
 
@@ -32,7 +33,7 @@ void showHeaders(const ControlArray<Label>* headers, int first, int last)
 
 } // namespace
 
-RecordLoad::RecordLoad(Shell& shell) : s_(shell) {}
+RecordLoad::RecordLoad(Shell& shell, AnalysisDocument& document) : s_(shell), document_(document) {}
 
 bool RecordLoad::load(const QString& name)
 {
@@ -41,8 +42,10 @@ bool RecordLoad::load(const QString& name)
         return false;
     for (int& count : s_.設備明細筆數)
         count = 0;
-    for (const 記錄行& line : linesNamed(*bytes, name))
+    const std::vector<記錄行> lines = linesNamed(*bytes, name);
+    for (const 記錄行& line : lines)
         apply(line);
+    document_.load(analysisOfBlock(lines));
     arrange();
     return true;
 }

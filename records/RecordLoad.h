@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class AnalysisDocument;
 struct Shell;
 class CheckBox;
 class PictureBox;
@@ -16,12 +17,12 @@ class Label;
 class TextTable;
 
 // Loads a saved analysis into a window in which nothing has been entered yet: every line of the
-// name fills the cells, include boxes, rows and row tables it stands for and opens their frames;
-// then the frames are stacked and the totals timers started, and the totals and the summary follow
-// after the load has returned.
+// name fills the cells, include boxes, rows and row tables it stands for and opens their frames,
+// and the document takes the analysis the lines hold; then the frames are stacked and the totals
+// timers started, and the totals and the summary follow after the load has returned.
 class RecordLoad {
 public:
-    explicit RecordLoad(Shell& shell);
+    RecordLoad(Shell& shell, AnalysisDocument& document);
 
     // False, and nothing changed, when the record file is missing or cannot be read.
     bool load(const QString& name);
@@ -47,4 +48,5 @@ private:
     void openTable(PictureBox* table, PictureBox* panel);
 
     Shell& s_;
+    AnalysisDocument& document_;
 };
