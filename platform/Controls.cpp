@@ -590,6 +590,8 @@ void PictureBox::setPicture(const QPixmap& picture)
 void PictureBox::setBorder(bool on)
 {
     border_ = on;
+    // The border stands on the right and bottom edges, which move when the box grows.
+    setAttribute(Qt::WA_StaticContents, !on);
     update();
 }
 
@@ -820,7 +822,22 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(
 
 // ----------------------------------------------------------------------------------------- Form
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) { setMouseTracking(true); }
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    // The toolkit moves a control by copying its pixels on the back buffer, and then paints what
+    // the move uncovered in the parent on the belief that nothing lies over it. The frames here do
+    // lie over one another: a panel moves up in its frame and the next frame moves up into the
+    // place it left, all in one handler, and the parent's background was painted over that frame.
+    // A moved control is painted where it lands instead; the paints a click costs stay the same,
+    // since a moved control is seldom more than a strip or a frame that changes anyway. The
+    // toolkit reads the setting at the first move of the process.
+    static const bool paintMoves = [] {
+        qputenv("QT_NO_FAST_MOVE", "1");
+        return true;
+    }();
+    Q_UNUSED(paintMoves);
+    setMouseTracking(true);
+}
 
 void Form::setBackColor(const QColor& c)
 {

@@ -1,3 +1,4 @@
+#include "Materials.h"
 #include "NewAnalysis.h"
 
 #include <QScreen>
@@ -79,6 +80,29 @@ TEST_F(Repaint, EveryClickLeavesTheScreenAsAFullRepaintWould)
     QTest::keyClick(bar, Qt::Key_PageUp);
     runTimers();
     expectScreenUpToDate(w, "a step back");
+}
+
+// Frames that move over the place another one left within one click: closing the equipment
+// catalogue area moves its tables up, and the materials frame below them moves up into the
+// place they left.
+TEST_F(Repaint, FramesMovingIntoEachOthersPlaceLeaveNothingStale)
+{
+    startNewAnalysis();
+    type(window->summary->預估金額, QStringLiteral("500"));
+    runTimers();
+    Form* w = window->模擬分析;
+    window->basic->基本完成->press();
+    runTimers();
+    expectScreenUpToDate(w, "the set-up done");
+    window->equipment->設備功能->press();
+    runTimers();
+    expectScreenUpToDate(w, "the equipment catalogue area open");
+    click(window->materials->增加原材料);
+    runTimers();
+    expectScreenUpToDate(w, "the materials frame open");
+    click(window->equipment->結束設增);
+    runTimers();
+    expectScreenUpToDate(w, "the equipment catalogue area closed");
 }
 
 } // namespace
