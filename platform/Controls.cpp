@@ -820,6 +820,35 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(
     connect(this, &QScrollBar::valueChanged, this, [this](int) { raiseChange(); });
 }
 
+// ------------------------------------------------------------------------------ onShownOrHidden
+
+namespace {
+
+class VisibilityWatch : public QObject {
+public:
+    VisibilityWatch(QWidget* watched, std::function<void()> changed) : QObject(watched), changed_(std::move(changed))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // Sent for the widget's own flag, whether or not its parents are shown.
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            changed_();
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
+};
+
+} // namespace
+
+void onShownOrHidden(Control& control, std::function<void()> changed)
+{
+    new VisibilityWatch(control.widget(), std::move(changed));
+}
+
 // ----------------------------------------------------------------------------------------- Form
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)

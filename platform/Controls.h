@@ -304,6 +304,10 @@ public:
     void setMax(int m) { setMaximum(m); }
 };
 
+// Runs `changed` after the control's own visibility flag changed, by whichever code showed or
+// hid it.
+void onShownOrHidden(Control& control, std::function<void()> changed);
+
 // The form that holds the controls: the main window and the dialog. Its size is the window's.
 class Form : public QWidget {
 public:
