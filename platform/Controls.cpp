@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QValidator>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -849,6 +850,151 @@ void onShownOrHidden(Control& control, std::function<void()> changed)
     new VisibilityWatch(control.widget(), std::move(changed));
 }
 
+// ------------------------------------------------------------------------- scrollByWheelAndKeys
+
+namespace {
+
+struct ScrolledArea {
+    QPointer<QWidget> area;
+    QPointer<ScrollBar> vertical;
+    QPointer<ScrollBar> horizontal;
+    int stepsPerNotch = 1;
+    std::function<int()> pageSteps;
+    int pendingDelta = 0; // of a wheel that turns in less than whole notches
+};
+
+bool shownAndEnabled(const ScrollBar* bar) { return bar && bar->isVisible() && bar->isEnabled(); }
+
+void moveBy(ScrollBar* bar, long long steps)
+{
+    if (!shownAndEnabled(bar) || steps == 0)
+        return;
+    const long long to = std::clamp<long long>(bar->value() + steps, bar->minimum(), bar->maximum());
+    bar->setValue(static_cast<int>(to));
+}
+
+class AreaScrolling : public QObject {
+public:
+    static AreaScrolling& instance()
+    {
+        static AreaScrolling* one = [] {
+            auto* filter = new AreaScrolling;
+            filter->setParent(qApp);
+            qApp->installEventFilter(filter);
+            return filter;
+        }();
+        return *one;
+    }
+    std::vector<ScrolledArea> areas;
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Wheel)
+            return wheel(object, static_cast<QWheelEvent*>(event));
+        if (event->type() == QEvent::KeyPress)
+            return key(object, static_cast<QKeyEvent*>(event));
+        return false;
+    }
+
+private:
+    bool isBarOf(const QObject* w) const
+    {
+        for (const ScrolledArea& a : areas)
+            if (w == a.vertical || w == a.horizontal)
+                return true;
+        return false;
+    }
+    // The area `w` lies in, unless a control on the way scrolls or uses the event itself.
+    ScrolledArea* areaOf(QObject* object, bool forKeys)
+    {
+        auto* w = qobject_cast<QWidget*>(object);
+        for (; w; w = w->parentWidget()) {
+            for (ScrolledArea& a : areas)
+                if (a.area == w)
+                    return &a;
+            if (qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QComboBox*>(w) ||
+                qobject_cast<QAbstractSlider*>(w) || (forKeys && qobject_cast<QLineEdit*>(w)))
+                return nullptr;
+            if (w->isWindow())
+                break;
+        }
+        return nullptr;
+    }
+
+    bool wheel(QObject* object, QWheelEvent* event)
+    {
+        ScrolledArea* a = areaOf(object, false);
+        if (!a)
+            return false;
+        const QPoint delta = event->angleDelta();
+        const bool sideways = std::abs(delta.x()) > std::abs(delta.y()) || (event->modifiers() & Qt::ShiftModifier);
+        ScrollBar* bar = sideways ? a->horizontal.data() : a->vertical.data();
+        const int turn = std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y();
+        a->pendingDelta += turn;
+        const int notches = a->pendingDelta / 120;
+        a->pendingDelta -= notches * 120;
+        moveBy(bar, -static_cast<long long>(notches) * a->stepsPerNotch);
+        event->accept();
+        return true;
+    }
+
+    bool key(QObject* object, QKeyEvent* event)
+    {
+        const int k = event->key();
+        if (k != Qt::Key_PageUp && k != Qt::Key_PageDown && k != Qt::Key_Home && k != Qt::Key_End)
+            return false;
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        // The key goes to the widget with the focus, or to the window when none has it; it is
+        // handled once, where it first arrives.
+        auto* target = qobject_cast<QWidget*>(object);
+        if (!target || (QApplication::focusWidget() && target != QApplication::focusWidget()))
+            return false;
+        ScrolledArea* a = areaOf(target, true);
+        if (!a) {
+            for (QWidget* w = target; w; w = w->parentWidget())
+                if (qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QComboBox*>(w) ||
+                    qobject_cast<QLineEdit*>(w) || (qobject_cast<QAbstractSlider*>(w) && !isBarOf(w)))
+                    return false;
+            for (auto it = areas.rbegin(); it != areas.rend() && !a; ++it)
+                if (it->area && it->area->window() == target->window() && it->area->isVisible() &&
+                    (shownAndEnabled(it->vertical) || shownAndEnabled(it->horizontal)))
+                    a = &*it;
+        }
+        if (!a)
+            return false;
+        ScrollBar* bar = shownAndEnabled(a->vertical) ? a->vertical.data() : a->horizontal.data();
+        if (!shownAndEnabled(bar))
+            return false;
+        const long long page = a->pageSteps ? std::max(1, a->pageSteps()) : 1;
+        switch (k) {
+        case Qt::Key_PageUp:
+            moveBy(bar, -page);
+            break;
+        case Qt::Key_PageDown:
+            moveBy(bar, page);
+            break;
+        case Qt::Key_Home:
+            moveBy(bar, static_cast<long long>(bar->minimum()) - bar->value());
+            break;
+        default:
+            moveBy(bar, static_cast<long long>(bar->maximum()) - bar->value());
+            break;
+        }
+        event->accept();
+        return true;
+    }
+};
+
+} // namespace
+
+void scrollByWheelAndKeys(QWidget* area, ScrollBar* vertical, ScrollBar* horizontal, int stepsPerNotch,
+                          std::function<int()> pageSteps)
+{
+    AreaScrolling::instance().areas.push_back(
+        ScrolledArea{area, vertical, horizontal, std::max(1, stepsPerNotch), std::move(pageSteps), 0});
+}
+
 // ----------------------------------------------------------------------------------------- Form
 
 Form::Form(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -891,6 +1037,13 @@ void Form::scrollTop(Control& child, float top)
     }
     // Already in place when scrolled: this only records the twips.
     child.setTop(top);
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (onResize)
+        onResize();
 }
 
 void Form::closeEvent(QCloseEvent* event)

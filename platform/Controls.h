@@ -308,6 +308,14 @@ public:
 // hid it.
 void onShownOrHidden(Control& control, std::function<void()> changed);
 
+// The mouse wheel over `area`, or over a control in it that does not scroll itself, moves the
+// vertical bar (the horizontal one with Shift held or a sideways wheel) by `stepsPerNotch`
+// positions a notch; Page Up, Page Down, Home and End do the same by `pageSteps()` positions or
+// to an end while no text box, list or drop-down has the keyboard. Keys with the focus outside
+// every area scroll the last area given whose bar is shown. Either bar may be null.
+void scrollByWheelAndKeys(QWidget* area, ScrollBar* vertical, ScrollBar* horizontal, int stepsPerNotch,
+                          std::function<int()> pageSteps);
+
 // The form that holds the controls: the main window and the dialog. Its size is the window's.
 class Form : public QWidget {
 public:
@@ -320,9 +328,12 @@ public:
     // whole. The form's other controls stay where they are.
     void scrollTop(Control& child, float top);
     std::function<void()> onClose;
+    // After the window changed size.
+    std::function<void()> onResize;
     MouseHandler onMouseMove;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 };

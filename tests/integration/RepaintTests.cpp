@@ -68,6 +68,16 @@ TEST_F(Repaint, EveryClickLeavesTheScreenAsAFullRepaintWould)
     runTimers();
     ASSERT_GT(bar->value(), 0);
     expectScreenUpToDate(w, "one step of the wheel");
+    // Over a row, a notch moves the work area three steps.
+    Label* cell = shell->設備列[0].名稱->at(8);
+    const QPointF inCell(cell->QWidget::width() / 2.0, cell->QWidget::height() / 2.0);
+    const int before = bar->value();
+    QWheelEvent overRow(inCell, cell->mapToGlobal(inCell), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(cell, &overRow);
+    runTimers();
+    ASSERT_EQ(bar->value(), before + 3);
+    expectScreenUpToDate(w, "a notch of the wheel over a row");
 
     // Rows out of sight change when a row above them goes; they show right once scrolled to.
     QTest::keyClick(bar, Qt::Key_Home);

@@ -93,6 +93,12 @@ expect_as_repainted road "$shots"
 # A smaller window and back: the frames stay reachable and nothing of the larger one stays.
 resize_main_window 900 600
 expect_as_repainted small "$shots"
+xdotool mousemove 300 300; sleep 0.2
+xdotool click 5; sleep 0.3; xdotool click 5; sleep 0.3   # the wheel over the work area
+expect_as_repainted small-wheeled "$shots"
+xdotool mousemove 450 592; sleep 0.2
+for _ in 1 2 3 4 5 6; do xdotool click 7; sleep 0.1; done  # sideways, to the right end
+expect_as_repainted small-right "$shots"
 resize_main_window 1280 1024
 expect_as_repainted large-again "$shots"
 
