@@ -219,4 +219,38 @@ TEST_F(SaveWindowTest, CancelWritesNothingAndTheNextOpeningStartsClean)
     EXPECT_FALSE(save->成本存檔->isEnabled());
 }
 
+// The keyboard in the name box: Return saves as 存檔 does, and only when 存檔 could; Escape
+// closes the window as 取消 does and writes nothing.
+TEST_F(SaveWindowTest, ReturnInTheNameBoxSavesAndEscapeCancels)
+{
+    writeRecords(threeAnalyses());
+    openWindow();
+    startNew();
+    openSaveWindow();
+    TextBox* name = save->記錄檔名;
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(save->window()->visible()) << "an empty name saves nothing";
+    typeName(QStringLiteral("B"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(save->window()->visible()) << "a listed name saves nothing";
+    EXPECT_EQ(recordBytes(), threeAnalyses());
+
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_FALSE(save->window()->visible());
+    EXPECT_EQ(recordBytes(), threeAnalyses());
+
+    openSaveWindow();
+    typeName(QStringLiteral("早餐店"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_FALSE(save->window()->visible());
+    EXPECT_EQ(completions(), QStringList({"完成 [ 早餐店 ] 成本資料儲存"}));
+    EXPECT_EQ(recordBytes(), threeAnalyses() + recordLines({"早餐店,回收期限,0,年,月"}));
+
+    // Escape also cancels with the focus on an option of the window.
+    openSaveWindow();
+    save->存檔方式(1)->setFocus();
+    QTest::keyClick(save->存檔方式(1), Qt::Key_Escape);
+    EXPECT_FALSE(save->window()->visible());
+}
+
 } // namespace
