@@ -173,6 +173,7 @@ void MainWindow::buildWorkArea()
     scrollByWheelAndKeys(限制範圍, 上下調整, sidewaysBar, 3,
                          [this] { return std::max(1, static_cast<int>(模擬分析->heightTwips() / 120) - 1); });
     模擬分析->onResize = [this] { windowResized(); };
+    模擬分析->setTabInReadingOrder(true);
 
     離開 = new Image(限制範圍);
     離開->place(10800, 0, 1050, 1050);

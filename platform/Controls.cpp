@@ -79,26 +79,28 @@ QStyle* optionLook()
 
 namespace {
 
-// What a screen reader learns of a label: static text, its caption as the name, where it stands.
-// It keeps no more than the label's address: the tables hold labels by the thousand, and the
-// toolkit's interface for a plain widget takes several blocks more for each one.
-class LabelAccessible : public QAccessibleInterface {
+// What a screen reader learns of a label or an image: static text or a picture, or a button
+// when a press does something; its caption as the name, or for a picture (or a label with no
+// caption) its tool tip; where it stands. It keeps no more than the control's address: the
+// tables hold labels by the thousand, and the toolkit's interface for a plain widget takes
+// several blocks more for each one.
+class ControlAccessible : public QAccessibleInterface {
 public:
-    explicit LabelAccessible(Label* label) : object_(label) {}
-    bool isValid() const override { return label() != nullptr; }
+    explicit ControlAccessible(QWidget* control) : object_(control) {}
+    bool isValid() const override { return widget() != nullptr; }
     QObject* object() const override { return object_; }
     QWindow* window() const override
     {
-        const Label* l = label();
-        return l ? l->window()->windowHandle() : nullptr;
+        const QWidget* w = widget();
+        return w ? w->window()->windowHandle() : nullptr;
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override
     {
-        const Label* l = label();
-        if (!l)
+        const QWidget* w = widget();
+        if (!w)
             return nullptr;
-        return QAccessible::queryAccessibleInterface(l->parentWidget() ? static_cast<QObject*>(l->parentWidget())
+        return QAccessible::queryAccessibleInterface(w->parentWidget() ? static_cast<QObject*>(w->parentWidget())
                                                                        : qApp);
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -106,14 +108,18 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        const Label* l = label();
-        if (!l)
+        const QWidget* w = widget();
+        if (!w)
             return QString();
         switch (t) {
-        case QAccessible::Name:
-            return l->accessibleName().isEmpty() ? l->caption() : l->accessibleName();
+        case QAccessible::Name: {
+            if (!w->accessibleName().isEmpty())
+                return w->accessibleName();
+            const Label* l = dynamic_cast<const Label*>(w);
+            return l && !l->caption().isEmpty() ? l->caption() : w->toolTip();
+        }
         case QAccessible::Description:
-            return l->accessibleDescription();
+            return w->accessibleDescription();
         default:
             return QString();
         }
@@ -121,36 +127,56 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
-        const Label* l = label();
-        if (!l || !l->isVisible())
+        const QWidget* w = widget();
+        if (!w || !w->isVisible())
             return QRect();
-        return QRect(l->mapToGlobal(QPoint(0, 0)), l->size());
+        return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
     }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::Role role() const override
+    {
+        const QWidget* w = widget();
+        if (const Control* c = dynamic_cast<const Control*>(w); c && c->takesPresses())
+            return QAccessible::Button;
+        return dynamic_cast<const Label*>(w) ? QAccessible::StaticText : QAccessible::Graphic;
+    }
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        const Label* l = label();
-        if (!l)
+        const QWidget* w = widget();
+        if (!w)
             return state;
-        state.invisible = !l->isVisible();
-        state.disabled = !l->isEnabled();
+        state.invisible = !w->isVisible();
+        state.disabled = !w->isEnabled();
         return state;
     }
 
 private:
-    // While the widget is destroyed it is no label any more, and nothing of it is read.
-    const Label* label() const { return dynamic_cast<const Label*>(object_); }
+    // While the widget is destroyed it is no label or image any more, and nothing of it is read.
+    const QWidget* widget() const
+    {
+        if (const Label* l = dynamic_cast<const Label*>(object_))
+            return l;
+        return dynamic_cast<const Image*>(object_);
+    }
     QObject* object_;
 };
 
-QAccessibleInterface* labelAccessible(const QString& className, QObject* object)
+QAccessibleInterface* controlAccessible(const QString& className, QObject* object)
 {
-    // A label has no meta-object of its own: it is asked for as a plain widget.
+    // Labels and images have no meta-object of their own: they are asked for as plain widgets.
     if (className == QLatin1String("QWidget"))
-        if (auto* label = dynamic_cast<Label*>(object))
-            return new LabelAccessible(label);
+        if (dynamic_cast<Label*>(object) || dynamic_cast<Image*>(object))
+            return new ControlAccessible(static_cast<QWidget*>(object));
     return nullptr;
+}
+
+void readableByScreenReaders()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(controlAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 // Whether nothing of the widget lies within its window: scrolled out of the work area or beyond
@@ -171,11 +197,7 @@ bool outsideItsWindow(const QWidget* w)
 
 Label::Label(QWidget* parent) : QWidget(parent), Control(this, Events::Own)
 {
-    static const bool readable = [] {
-        QAccessible::installFactory(labelAccessible);
-        return true;
-    }();
-    Q_UNUSED(readable);
+    readableByScreenReaders();
     clickOnRelease_ = true;
 }
 
@@ -713,7 +735,11 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------------------------------- Image
 
-Image::Image(QWidget* parent) : QWidget(parent), Control(this) { clickOnRelease_ = true; }
+Image::Image(QWidget* parent) : QWidget(parent), Control(this)
+{
+    readableByScreenReaders();
+    clickOnRelease_ = true;
+}
 
 void Image::setPictureFile(const QString& resourcePath)
 {
@@ -1037,6 +1063,59 @@ void Form::scrollTop(Control& child, float top)
     }
     // Already in place when scrolled: this only records the twips.
     child.setTop(top);
+}
+
+bool Form::reachableByTab(QWidget* w) const
+{
+    if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisible() || !w->isEnabled() || w->isWindow())
+        return false;
+    // What of it lies within every control around it and the window.
+    QRect seen = w->rect();
+    for (const QWidget* p = w; p != this; p = p->parentWidget()) {
+        if (!p->parentWidget())
+            return false;
+        seen.translate(p->pos());
+        seen &= p->parentWidget()->rect();
+        if (seen.isEmpty())
+            return false;
+    }
+    // The control at the middle of that part is this one (or a part of it), not one over it.
+    const QWidget* top = childAt(seen.center());
+    return top && (top == w || w->isAncestorOf(top));
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    if (!readingOrder_)
+        return QWidget::focusNextPrevChild(next);
+    QWidget* current = QApplication::focusWidget();
+    if (current && current->window() != this)
+        current = nullptr;
+    QWidget* scope = this;
+    for (QWidget* w = current; w && w != this && scope == this; w = w->parentWidget())
+        for (const QPointer<QWidget>& panel : tabPanels_)
+            if (panel == w && w->isVisible())
+                scope = w;
+
+    struct Stop {
+        QPoint at;
+        QWidget* w;
+    };
+    std::vector<Stop> stops;
+    for (QWidget* w : scope->findChildren<QWidget*>())
+        if (reachableByTab(w))
+            stops.push_back({w->mapTo(this, QPoint(0, 0)), w});
+    if (stops.empty())
+        return false;
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
+    });
+    const auto here = std::find_if(stops.begin(), stops.end(), [current](const Stop& s) { return s.w == current; });
+    const long n = static_cast<long>(stops.size());
+    long i = here == stops.end() ? (next ? -1 : n) : static_cast<long>(here - stops.begin());
+    i = ((next ? i + 1 : i - 1) % n + n) % n;
+    stops[static_cast<size_t>(i)].w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 void Form::resizeEvent(QResizeEvent* event)

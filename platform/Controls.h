@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -327,6 +328,13 @@ public:
     // into view is painted, where a move of a control that another one overlaps would repaint it
     // whole. The form's other controls stay where they are.
     void scrollTop(Control& child, float top);
+    // Tab and Shift+Tab visit the controls that can be seen and used, in reading order, within
+    // the open panel that holds the focus, or else the whole form, instead of the order the
+    // controls were made in.
+    void setTabInReadingOrder(bool on) { readingOrder_ = on; }
+    // A panel over the form (a small window of its own) that keeps Tab within it while the focus
+    // is in it.
+    void addTabPanel(QWidget* panel) { tabPanels_.push_back(panel); }
     std::function<void()> onClose;
     // After the window changed size.
     std::function<void()> onResize;
@@ -335,5 +343,13 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    // Whether the user can see `w` and reach it by Tab: shown, enabled, within the window and
+    // not covered by another control.
+    bool reachableByTab(QWidget* w) const;
+    bool readingOrder_ = false;
+    std::vector<QPointer<QWidget>> tabPanels_;
     void mouseMoveEvent(QMouseEvent* event) override;
 };

@@ -55,6 +55,7 @@ PrintPanel::PrintPanel(Shell& shell)
 {
     build();
     s_.列印範圍 = 列印範圍;
+    s_.模擬分析->addTabPanel(列印範圍);
     s_.fitPanelToWindow = [this] {
         if (列印功能(0)->visible())
             placeClosed();

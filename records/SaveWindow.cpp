@@ -34,6 +34,7 @@ void SaveWindow::build()
     w->place(0, 0, 4215, 1575);
     w->setPictureFile(pictures::kSaveWindow);
     w->hide();
+    s_.模擬分析->addTabPanel(w);
 
     存檔方式.setParent(w);
     const QString captions[] = {QStringLiteral("覆蓋"), QStringLiteral("另儲"), QStringLiteral("取消")};

@@ -1,9 +1,13 @@
 #include "FailingOps.h"
 #include "RecordsFixture.h"
 
+#include "BasicExpenses.h"
+
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
+
+#include <set>
 
 namespace {
 
@@ -302,6 +306,74 @@ TEST_F(SaveWindowTest, ReturnInTheNameBoxSavesAndEscapeCancels)
     save->存檔方式(1)->setFocus();
     QTest::keyClick(save->存檔方式(1), Qt::Key_Escape);
     EXPECT_FALSE(save->window()->visible());
+}
+
+// Tab from the name box stays within the save window and visits only what it shows; Space on
+// whatever Tab reaches changes nothing of the analysis behind the window.
+TEST_F(SaveWindowTest, TabStaysWithinTheSaveWindowAndSpaceReachesNothingBehindIt)
+{
+    openWindow();
+    startNew();
+    type(window->summary->預估金額, QStringLiteral("500"));
+    runTimers();
+    window->basic->基本完成->press();
+    runTimers();
+    std::vector<int> ticks;
+    for (int i = 0; i < 9; ++i)
+        ticks.push_back(shell->基本勾選->exists(i) ? shell->基本勾選->at(i)->value() : -1);
+    openSaveWindow();
+    PictureBox* w = save->window();
+    window->模擬分析->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->模擬分析));
+    save->記錄檔名->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), save->記錄檔名);
+    // The naming form: the name box and 取消; 存檔 waits for a name.
+    std::set<QWidget*> visited;
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_TRUE(at) << i;
+        ASSERT_TRUE(w->isAncestorOf(at)) << i << ": the focus left the save window";
+        visited.insert(at);
+    }
+    EXPECT_EQ(visited, (std::set<QWidget*>{save->記錄檔名, save->存檔方式(2)}));
+    for (QWidget* at : visited)
+        if (at != save->存檔方式(2))
+            QTest::keyClick(at, Qt::Key_Space);
+    EXPECT_TRUE(w->visible());
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(shell->基本勾選->exists(i) ? shell->基本勾選->at(i)->value() : -1, ticks[size_t(i)]) << i;
+}
+
+// Tab visits the window in reading order, the options as one stop as in every desktop program:
+// the options and 存檔 along the top, then the name box; Shift+Tab goes back the same way.
+TEST_F(SaveWindowTest, TabAndShiftTabVisitTheWindowInReadingOrder)
+{
+    writeRecords(threeAnalyses());
+    openWindow();
+    loadFromStartScreen(QStringLiteral("B"));
+    openSaveWindow();
+    choose(1); // 另儲: the name panel with its box
+    typeName(QStringLiteral("新名"));
+    ASSERT_TRUE(save->成本存檔->isEnabled());
+    window->模擬分析->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window->模擬分析));
+    save->記錄檔名->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), save->記錄檔名);
+    std::vector<QWidget*> forth;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forth.push_back(QApplication::focusWidget());
+    }
+    ASSERT_EQ(forth.size(), 4u);
+    EXPECT_TRUE(forth[0] == save->存檔方式(0) || forth[0] == save->存檔方式(1) || forth[0] == save->存檔方式(2));
+    EXPECT_EQ(forth[1], save->成本存檔);
+    EXPECT_EQ(forth[2], save->記錄檔名);
+    EXPECT_EQ(forth[3], forth[0]);
+    for (int i = 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), forth[size_t(i)]) << i;
+    }
 }
 
 } // namespace

@@ -82,7 +82,11 @@ at 1066 284                      # 儲存檔案: the save window asks for a name
 xdotool type --delay 100 "早餐店"; sleep 0.3
 import -window root "$out/naming.png"
 expect_as_repainted naming "$out"
-at 748 482                       # 存檔
+# Tab runs through 取消, 存檔 and back to the name box only, and Return in the name box saves as
+# 存檔 does.
+xdotool key Tab; sleep 0.2; xdotool key Tab; sleep 0.2; xdotool key Tab; sleep 0.3
+expect_as_repainted tabbed "$out"
+xdotool key Return
 close_message
 expect_lines "after the save"
 expect_as_repainted saved "$out"
