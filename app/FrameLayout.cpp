@@ -135,8 +135,12 @@ void FrameLayout::fitWorkArea()
         if (sidewaysShown) {
             sideways->move(0, s_.模擬分析->heightTwips() - sideways->height());
             sideways->setWidth(windowWidth - (uprightShown ? 上下調整->width() : 0));
-            sideways->show();
-            sideways->bringToFront();
+            // Brought to the front once, when it comes: raised at every layout, the two bars
+            // would change places and repaint what lies under them at every click.
+            if (!sideways->visible()) {
+                sideways->show();
+                sideways->bringToFront();
+            }
             sideways->setMax(std::max(1, sidewaysSteps(uprightShown)));
             left = workAreaLeftAt(sideways->value());
         } else {
