@@ -1,5 +1,6 @@
 #include "InvestmentSummary.h"
 
+#include "AnalysisDocument.h"
 #include "Fonts.h"
 #include "Numbers.h"
 #include "Pictures.h"
@@ -13,9 +14,9 @@ namespace {
 const QColor kBarGreen(212, 255, 212);
 }
 
-InvestmentSummary::InvestmentSummary(Shell& shell)
+InvestmentSummary::InvestmentSummary(Shell& shell, AnalysisDocument& document)
     : 總計框(new PictureBox(shell.限制範圍)), 預估金額(new TextBox(總計框)), 成本總計(總計框), 回收期限(總計框),
-      儲存此格式(new Image(總計框)), s_(shell)
+      儲存此格式(new Image(總計框)), s_(shell), document_(document)
 {
     build();
     s_.總計框 = 總計框;
@@ -94,7 +95,12 @@ void InvestmentSummary::build()
         c->setTextValue(i == 0 ? QStringLiteral("年") : QStringLiteral("月"));
         c->show();
     }
-    回收期限.onClick = [this](int) { 總結合計.switchOn(); };
+    // A typed period counts from the next run of the totals, a chosen one at once.
+    回收期限.onChange = [this](int) { document_.setPayback(回收期限(0)->textValue(), 回收期限(1)->textValue()); };
+    回收期限.onClick = [this](int) {
+        document_.setPayback(回收期限(0)->textValue(), 回收期限(1)->textValue());
+        總結合計.switchOn();
+    };
 
     儲存此格式->setStretch(true);
     儲存此格式->place(9840, 0, 1395, 435);
@@ -104,6 +110,7 @@ void InvestmentSummary::build()
 
 void InvestmentSummary::onEstimateChange()
 {
+    document_.setEstimate(預估金額->textValue());
     PictureBox* 基本開銷 = s_.基本開銷;
     if (!基本開銷 || 基本開銷->visible())
         return;
@@ -138,11 +145,12 @@ void InvestmentSummary::runTotals()
         total->setCaption(QStringLiteral("共計投資金額 ") + plainText(sum));
         total->setTag(plainText(sum));
     };
-    const double equipment = published(s_.總結說明, 10);
+    const Figures* figures = s_.document ? &s_.document->figures() : nullptr;
+    const double equipment = figures ? figures->equipmentAmount : 0;
     const double basic = published(s_.基本共計, 0);
     showTotal(equipment + basic);
     if (s_.增加材料框 && s_.增加材料框->visible())
-        showTotal(equipment + published(s_.materials.總結說明, 24) + basic);
+        showTotal(equipment + (figures ? figures->materialsAmount : 0) + basic);
 
     成本總計(1)->setLeft(total->left() + total->width() + 240);
     回收期限(0)->setLeft(成本總計(1)->left() + 成本總計(1)->width() + 60);

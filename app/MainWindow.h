@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnalysisDocument.h"
 #include "ControlArray.h"
 #include "Controls.h"
 #include "PictureStore.h"
@@ -40,6 +41,8 @@ public:
     // How the window is shown when Load is over (maximized); tests give it a fixed size.
     std::function<void()> showWindow;
 
+    // The analysis the frames show and edit; it outlives every subsystem.
+    AnalysisDocument document;
     Shell shell;
     PictureStore 圖庫;
     Form* 模擬分析;

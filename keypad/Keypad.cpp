@@ -1,5 +1,6 @@
 #include "Keypad.h"
 
+#include "AnalysisDocument.h"
 #include "BasicPort.h"
 #include "EquipmentPort.h"
 #include "KeypadPort.h"
@@ -13,9 +14,43 @@
 #include "Timers.h"
 #include "WindowPort.h"
 
+#include <QChildEvent>
+#include <QEvent>
+#include <QWidget>
 #include <vector>
 
 namespace {
+
+// While the keypad is open the frame layouts bring frames to the front of the work area; the
+// keypad goes back in front of them at once, or a press on a key would reach the cell beneath.
+class StaysInFront : public QObject {
+public:
+    explicit StaysInFront(QWidget* keypad) : QObject(keypad), keypad_(keypad)
+    {
+        QWidget* area = keypad->parentWidget();
+        area->installEventFilter(this);
+        for (QObject* child : area->children())
+            if (child != keypad && child->isWidgetType())
+                child->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched == keypad_->parentWidget()) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child != keypad_ && child->isWidgetType())
+                child->installEventFilter(this);
+        } else if (event->type() == QEvent::ZOrderChange && watched != keypad_->parentWidget()
+                   && !keypad_->isHidden()) {
+            keypad_->raise();
+        }
+        return false;
+    }
+
+private:
+    QWidget* keypad_;
+};
 
 const QColor kLight(122, 144, 124);
 const QColor kDark(57, 68, 114);
@@ -148,6 +183,7 @@ void Keypad::build()
     數字框->setPictureFile(pictures::kKeypad);
     數字框->place(0, 0, 1860, 1725);
     數字框->hide();
+    new StaysInFront(數字框);
 
     for (int i = 0; i < keys::kCount; ++i) {
         Label* key = 數字按鈕.load(i);
@@ -260,14 +296,57 @@ void Keypad::edit(int key)
         數字框->setTag(cell->caption());
     if (const auto text = editedText(cell->caption(), key, *t))
         cell->setCaption(*text);
+    tellDocument(*t, cell);
+}
+
+// A cost table's cell is the document's: it takes the text the cell shows after every key.
+void Keypad::tellDocument(const TargetCode& t, const Label* cell)
+{
+    AnalysisDocument* document = p_.window.document;
+    if (!document || !cell)
+        return;
+    int table = -1;
+    CostColumn column = CostColumn::Price;
+    switch (t.column) {
+    case CellColumn::EquipmentQuantity:
+        table = t.category;
+        column = CostColumn::Quantity;
+        break;
+    case CellColumn::EquipmentAmount:
+        table = t.category;
+        break;
+    case CellColumn::MaterialAmount:
+        table = kMaterialsTable;
+        break;
+    case CellColumn::MaterialQuantity:
+        table = kMaterialsTable;
+        column = CostColumn::Quantity;
+        break;
+    case CellColumn::GoodsAmount:
+        table = kGoodsTable;
+        break;
+    case CellColumn::GoodsQuantity:
+        table = kGoodsTable;
+        column = CostColumn::Quantity;
+        break;
+    case CellColumn::GoodsPrice:
+        table = kGoodsTable;
+        column = CostColumn::SalePrice;
+        break;
+    default:
+        return;
+    }
+    document->setCell(table, p_.keypad.數字框列, column, cell->caption());
 }
 
 void Keypad::confirm()
 {
     if (const TargetCode* t = target()) {
-        if (Label* cell = cellUnderEdit())
+        if (Label* cell = cellUnderEdit()) {
             if (const auto text = normalisedText(cell->caption()))
                 cell->setCaption(*text);
+            tellDocument(*t, cell);
+        }
         deriveBasicCells(*t);
         switch (t->timer) {
         case TotalsTimer::Equipment:
