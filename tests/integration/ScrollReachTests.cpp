@@ -6,7 +6,19 @@
 
 namespace {
 
-using ScrollReach = NewAnalysis;
+class ScrollReach : public NewAnalysis {
+protected:
+    // A new analysis with its equipment frame, in a window smaller than its frames.
+    Form* smallWindow()
+    {
+        openEquipmentCatalogue({});
+        window->equipment->結束設增->press();
+        runTimers();
+        window->模擬分析->resize(560, 150);
+        runTimers();
+        return window->模擬分析;
+    }
+};
 
 // Whether `w` lies within the height of the window's client area, from its top to its bottom.
 bool inView(QWidget* w, QWidget* window)
@@ -65,12 +77,7 @@ void turnWheel(QWidget* over, int notches, Qt::KeyboardModifiers modifiers = Qt:
 // height the window had.
 TEST_F(ScrollReach, ASmallWindowHasABarEachWayThatEndsAtTheLastFrame)
 {
-    openEquipmentCatalogue({});
-    window->equipment->結束設增->press();
-    runTimers();
-    Form* w = window->模擬分析;
-    w->resize(560, 150);
-    runTimers();
+    Form* w = smallWindow();
     ScrollBar* upright = shell->上下調整;
     ScrollBar* sideways = shell->sidewaysBar;
     ASSERT_TRUE(sideways->visible());
@@ -102,12 +109,7 @@ TEST_F(ScrollReach, ASmallWindowHasABarEachWayThatEndsAtTheLastFrame)
 // notch, Shift sideways; the page keys move it while no text box has the keyboard.
 TEST_F(ScrollReach, TheWheelAndThePageKeysScrollTheWorkArea)
 {
-    openEquipmentCatalogue({});
-    window->equipment->結束設增->press();
-    runTimers();
-    Form* w = window->模擬分析;
-    w->resize(560, 150);
-    runTimers();
+    smallWindow();
     ScrollBar* upright = shell->上下調整;
     ScrollBar* sideways = shell->sidewaysBar;
     ASSERT_GE(upright->max(), 6);

@@ -27,6 +27,14 @@ const QByteArray kOthersThanB =
 
 class SaveWindowTest : public RecordsWindow {
 protected:
+    bool focusOnTheNameBox()
+    {
+        window->模擬分析->activateWindow();
+        if (!QTest::qWaitForWindowActive(window->模擬分析))
+            return false;
+        save->記錄檔名->setFocus();
+        return QApplication::focusWidget() == save->記錄檔名;
+    }
     bool shown(int option) const { return save->存檔方式(option)->visible(); }
     QStringList completions() const
     {
@@ -369,10 +377,7 @@ TEST_F(SaveWindowTest, TabStaysWithinTheSaveWindowAndSpaceReachesNothingBehindIt
         ticks.push_back(shell->基本勾選->exists(i) ? shell->基本勾選->at(i)->value() : -1);
     openSaveWindow();
     PictureBox* w = save->window();
-    window->模擬分析->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->模擬分析));
-    save->記錄檔名->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), save->記錄檔名);
+    ASSERT_TRUE(focusOnTheNameBox());
     // The naming form: the name box and 取消; 存檔 waits for a name.
     std::set<QWidget*> visited;
     for (int i = 0; i < 30; ++i) {
@@ -402,10 +407,7 @@ TEST_F(SaveWindowTest, TabAndShiftTabVisitTheWindowInReadingOrder)
     choose(1); // 另儲: the name panel with its box
     typeName(QStringLiteral("新名"));
     ASSERT_TRUE(save->成本存檔->isEnabled());
-    window->模擬分析->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window->模擬分析));
-    save->記錄檔名->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), save->記錄檔名);
+    ASSERT_TRUE(focusOnTheNameBox());
     std::vector<QWidget*> forth;
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
