@@ -55,6 +55,11 @@ PrintPanel::PrintPanel(Shell& shell)
 {
     build();
     s_.列印範圍 = 列印範圍;
+    s_.模擬分析->addTabPanel(列印範圍);
+    s_.fitPanelToWindow = [this] {
+        if (列印功能(0)->visible())
+            placeClosed();
+    };
 }
 
 void PrintPanel::buildInside()
@@ -65,6 +70,10 @@ void PrintPanel::buildInside()
     buildSetupBox();
     buildPage();
     wire();
+    // A notch of the wheel, like a click on an arrow of the bars, moves the page by 360 twips.
+    scrollByWheelAndKeys(列印範圍, 捲軸上下, 捲軸左右, 1, [this] {
+        return std::max(1, static_cast<int>(列印範圍->height() / 360) - 1);
+    });
     // The open button covers the closed panel, over what the panel holds when it is open.
     列印功能(0)->bringToFront();
 }

@@ -37,6 +37,7 @@ void SaveWindow::build()
     w->place(0, 0, 4215, 1575);
     w->setPictureFile(pictures::kSaveWindow);
     w->hide();
+    s_.模擬分析->addTabPanel(w);
 
     存檔方式.setParent(w);
     const QString captions[] = {QStringLiteral("覆蓋"), QStringLiteral("另儲"), QStringLiteral("取消")};
@@ -84,6 +85,27 @@ void SaveWindow::build()
         nameCheck();
         window()->bringToFront();
     };
+
+    // Return in the name box presses 存檔 when it can save; Escape anywhere in the window does
+    // what 取消 does.
+    記錄檔名->onKeyPress = [this](int& key) {
+        if (key == 13 && 成本存檔->isEnabled()) {
+            key = 0;
+            成本存檔->press();
+        }
+        escapeCancels(key);
+    };
+    存檔方式.onKeyPress = [this](int, int& key) { escapeCancels(key); };
+    成本存檔->onKeyPress = [this](int& key) { escapeCancels(key); };
+}
+
+void SaveWindow::escapeCancels(int& key)
+{
+    if (key != 27 || !window()->visible())
+        return;
+    key = 0;
+    存檔方式(2)->setValue(false);
+    存檔方式(2)->setValue(true);
 }
 
 void SaveWindow::press()
