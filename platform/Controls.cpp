@@ -193,9 +193,16 @@ void Label::setCaption(const QString& caption)
     // in a long table changes the captions of every row below it, most of them out of sight, and
     // the toolkit's cost for each label that asks is as long as the table.
     // Only the inside changes: a whole-rect repaint would take in the neighbours whose borders
-    // lie on this one's.
-    if (isVisible() && !outsideItsWindow(this))
-        update(inside());
+    // lie on this one's. It is asked of the parent, which paints the label there as it paints
+    // it itself: for every widget that asks, the toolkit goes through the siblings after it, which
+    // in a table of ten thousand cells makes a removal's hundred changed captions cost a million
+    // steps; the parent's one region costs one pass.
+    if (isVisible() && !outsideItsWindow(this)) {
+        if (QWidget* parent = isWindow() ? nullptr : parentWidget())
+            parent->update(inside().translated(pos()));
+        else
+            update(inside());
+    }
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);

@@ -2,6 +2,7 @@
 
 #include "RecordBlock.h"
 #include "Shell.h"
+#include "ShownTogether.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ bool RecordLoad::load(const QString& name)
         return false;
     for (int& count : s_.設備明細筆數)
         count = 0;
+    const ShownTogether rows({s_.設備類, s_.材料類});
     for (const 記錄行& line : linesNamed(*bytes, name))
         apply(line);
     arrange();
