@@ -142,7 +142,7 @@ void InvestmentSummary::runTotals()
     const double basic = published(s_.基本共計, 0);
     showTotal(equipment + basic);
     if (s_.增加材料框 && s_.增加材料框->visible())
-        showTotal(equipment + published(s_.總結說明, 24) + basic);
+        showTotal(equipment + published(s_.materials.總結說明, 24) + basic);
 
     成本總計(1)->setLeft(total->left() + total->width() + 240);
     回收期限(0)->setLeft(成本總計(1)->left() + 成本總計(1)->width() + 60);

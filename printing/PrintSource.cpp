@@ -34,7 +34,7 @@ Control* ShellSheetSource::find(const QString& name, int index) const
         {u"說明項目A", s_.說明項目A}, {u"基本租金", s_.基本租金}, {u"使用電費", s_.使用電費},
         {u"使用水費", s_.使用水費},   {u"員工費用", s_.員工費用}, {u"包吃費", s_.包吃費},
         {u"包住費", s_.包住費},       {u"住宿開銷", s_.住宿開銷}, {u"基本共計", s_.基本共計},
-        {u"總結說明", s_.總結說明},   {u"成本總計", s_.成本總計}, {u"材料名稱", s_.材料名稱},
+        {u"成本總計", s_.成本總計},   {u"材料名稱", s_.材料名稱},
         {u"材料金額", s_.材料金額},   {u"材料數量", s_.材料數量}, {u"材料共計", s_.材料共計},
         {u"材料備註", s_.材料備註},   {u"商品名稱", s_.商品名稱}, {u"商品金額", s_.商品金額},
         {u"商品數量", s_.商品數量},   {u"商品共計", s_.商品共計}, {u"商品售價", s_.商品售價},
@@ -43,6 +43,9 @@ Control* ShellSheetSource::find(const QString& name, int index) const
     for (const auto& [n, array] : labels)
         if (name == QStringView(n))
             return element(array, index);
+    // The totals labels from 20 on are the materials frame's.
+    if (name == u"總結說明")
+        return element(index >= 20 ? s_.materials.總結說明 : s_.總結說明, index);
 
     const std::pair<const char16_t*, ControlArray<CheckBox>*> boxes[] = {
         {u"基本勾選", s_.基本勾選},

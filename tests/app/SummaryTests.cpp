@@ -18,7 +18,7 @@ protected:
     {
         shell->基本共計->load(0)->setTag(QString::number(basic, 'f', 0));
         shell->總結說明->load(10)->setTag(QString::number(equipment, 'f', 0));
-        shell->總結說明->load(24)->setTag(QString::number(materials, 'f', 0));
+        shell->materials.總結說明->load(24)->setTag(QString::number(materials, 'f', 0));
     }
     void period(const QString& years, const QString& months)
     {
