@@ -4,7 +4,7 @@
 #include "Numbers.h"
 #include "Pictures.h"
 #include "Shell.h"
-#include "SummaryMath.h"
+#include "Figures.h"
 #include "TextFilters.h"
 
 #include <cmath>

@@ -1,7 +1,5 @@
 #include "EquipmentTotals.h"
 
-#include "Categories.h"
-
 std::array<float, 12> totalsBarLefts(float left0, float left1, const std::array<float, 12>& widths)
 {
     // Each pair: its first-line label, then its second-line one.
@@ -16,11 +14,4 @@ std::array<float, 12> totalsBarLefts(float left0, float left1, const std::array<
         lefts[pairs[p][1]] = left;
     }
     return lefts;
-}
-
-QString totalsWord(int k) { return equipmentCategories()[k].prefix + QLatin1Char(' '); }
-QString resetText(int k) { return equipmentCategories()[k].prefix + QStringLiteral("：0"); }
-QString initialText(int k)
-{
-    return k == 4 ? QStringLiteral("招牌 0") : equipmentCategories()[k].prefix + QStringLiteral(" 0");
 }

@@ -24,21 +24,6 @@ std::optional<QString> textOf(std::optional<double> value)
     return plainText(*value);
 }
 
-// One write of the staff products: the target keeps its text when it is missing or the result
-// cannot be had.
-void write(std::optional<QString>& target, std::optional<QString> result)
-{
-    if (target && result)
-        target = std::move(result);
-}
-
-std::optional<double> product(std::optional<double> a, std::optional<double> b)
-{
-    if (!a || !b)
-        return std::nullopt;
-    return *a * *b;
-}
-
 } // namespace
 
 std::optional<QString> editedText(const QString& text, int key, const TargetCode& target)
@@ -83,17 +68,4 @@ std::optional<QString> monthlyFromDaily(const QString& daily)
 {
     const auto d = numberOf(daily);
     return textOf(d ? std::optional(dailyToMonthly(*d)) : std::nullopt);
-}
-
-void applyStaffProducts(StaffCells& c)
-{
-    auto& staff = c.員工費用;
-    auto& meals = c.包吃費;
-    write(staff[3], textOf(product(numberOf(staff[1]), numberOf(staff[2]))));
-    write(staff[6], textOf(numberOf(staff[3])));
-    const auto wages = numberOf(staff[3]);
-    write(staff[7], textOf(wages ? std::optional(monthlyToDaily(*wages)) : std::nullopt));
-    write(meals[2], textOf(product(numberOf(staff[4]), numberOf(staff[2]))));
-    const auto daily = numberOf(meals[2]);
-    write(meals[1], textOf(daily ? std::optional(dailyToMonthly(*daily)) : std::nullopt));
 }

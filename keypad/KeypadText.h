@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Figures.h"
 #include "TargetCodes.h"
 
 #include <QString>
@@ -21,15 +22,3 @@ std::optional<QString> normalisedText(const QString& text);
 // The thirty-day month between the two cells of a monthly and daily pair.
 std::optional<QString> dailyFromMonthly(const QString& monthly);
 std::optional<QString> monthlyFromDaily(const QString& daily);
-
-// The staff cells the staff products read and write, by element; nullopt for a cell that does
-// not exist.
-struct StaffCells {
-    std::optional<QString> 員工費用[8]; // 1 wage, 2 head count, 3 wages, 4 meal cost, 6 and 7 staff cost
-    std::optional<QString> 包吃費[3];   // 1 monthly meals, 2 daily meals
-};
-
-// The five writes of the staff products, in order, each reading the texts as the earlier ones left
-// them: wages = wage x head count, monthly staff cost = wages, daily staff cost = wages / 30
-// truncated, daily meals = meal cost x head count, monthly meals = daily meals x 30.
-void applyStaffProducts(StaffCells& cells);

@@ -2,8 +2,8 @@
 // the numeric cells, the row layout and the totals.
 
 #include "CatalogueSteps.h"
-#include "CostTotals.h"
 #include "EquipmentPort.h"
+#include "Figures.h"
 #include "KeypadPort.h"
 #include "LayoutServices.h"
 #include "Materials.h"

@@ -1,30 +1,5 @@
 #include "MaterialsTotals.h"
 
-#include "Numbers.h"
-
-namespace {
-const char* const kWords[kMaterialsTotals] = {"材料金額", "材料數量", "商品金額", "商品數量",
-                                              "共計金額", "共計數量", "商品利潤"};
-}
-
-QString materialsTotalsWord(int label)
-{
-    const int i = label - kFirstMaterialsTotal;
-    return i >= 0 && i < kMaterialsTotals ? QString::fromUtf8(kWords[i]) : QString();
-}
-
-QString materialsTotalsCaption(int label, const QString& number)
-{
-    return materialsTotalsWord(label) + QLatin1Char(' ') + number;
-}
-
-QString materialsTotalsResetText(int label) { return materialsTotalsWord(label) + QStringLiteral("：0"); }
-
-QString goodsProfitText(const QString& purchase, const QString& selling, const QString& quantity)
-{
-    return plainText((parseLenient(selling) - parseLenient(purchase)) * parseLenient(quantity));
-}
-
 MaterialsBarLayout materialsBarLayout(float left20, float left21, const std::array<float, kMaterialsTotals>& widths)
 {
     MaterialsBarLayout out;

@@ -1,5 +1,5 @@
 #include "CatalogueFixtures.h"
-#include "CostTotals.h"
+#include "Figures.h"
 #include "EquipmentLines.h"
 #include "EquipmentTotals.h"
 

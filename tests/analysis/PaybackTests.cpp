@@ -1,4 +1,4 @@
-#include "SummaryMath.h"
+#include "Figures.h"
 
 #include <gtest/gtest.h>
 
