@@ -129,7 +129,9 @@ void ConsentDialog::confirm()
     const QString path = QDir(s_.folder).filePath(usage::kMarkerFile);
     // A marker cut short would still count as acceptance and hide the statement for good: it is
     // written whole beside the folder's other files and only then takes the marker's name.
-    const bool written = bytes && replaceAtomically(path, QDir(s_.folder).filePath(usage::kMarkerTempFile), *bytes);
+    const bool written = bytes
+                         && replaceAtomically(path, QDir(s_.folder).filePath(usage::kMarkerTempFile), *bytes)
+                                == Replaced::Done;
     if (!written)
         QFile::remove(path);
     if (!written)

@@ -3,6 +3,7 @@
 #include "Cp950.h"
 #include "Numbers.h"
 
+#include <tuple>
 #include <utility>
 
 // Scanning the CP950 bytes directly is safe: the second byte of a double-byte character is never
@@ -23,7 +24,7 @@ bool isBlank(C c)
 // Where the line starting at from ends (its line end not included), and where the next one starts.
 // A line ends at CR LF, LF or a lone CR.
 template <class C>
-std::pair<qsizetype, qsizetype> lineAt(const C* data, qsizetype n, qsizetype from)
+std::pair<qsizetype, qsizetype> lineIn(const C* data, qsizetype n, qsizetype from)
 {
     qsizetype end = from;
     while (end < n && unit(data[end]) != u'\n' && unit(data[end]) != u'\r')
@@ -97,15 +98,32 @@ int scanLine(const C* data, qsizetype start, qsizetype end, int fieldsPerRecord,
 
 } // namespace
 
+std::pair<qsizetype, qsizetype> lineAt(const QByteArray& bytes, qsizetype from)
+{
+    return lineIn(bytes.constData(), bytes.size(), from);
+}
+
+void appendLine(QByteArray& out, const QByteArray& line)
+{
+    if (out.endsWith('\r') && line.startsWith('\n'))
+        out.append('\r');
+    out.append(line);
+}
+
 FieldReader::FieldReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
 
 std::optional<QString> FieldReader::nextField()
 {
     if (atEnd())
         return std::nullopt;
-    const char* data = bytes_.constData();
-    const auto [end, next] = lineAt(data, bytes_.size(), pos_);
-    const ScannedField field = scanField(data, pos_, end);
+    // The line is found once, not again for each of its fields.
+    if (pos_ < lineStart_ || pos_ > lineEnd_) {
+        lineStart_ = pos_;
+        std::tie(lineEnd_, lineNext_) = lineAt(bytes_, pos_);
+    }
+    const qsizetype end = lineEnd_;
+    const qsizetype next = lineNext_;
+    const ScannedField field = scanField(bytes_.constData(), pos_, end);
     pos_ = field.stop < end ? field.stop + 1 : next;
     if (!field.closed)
         return std::nullopt;
@@ -118,7 +136,7 @@ std::optional<Record> FieldReader::nextRecord(int fieldsPerRecord)
         return std::nullopt;
     const char* data = bytes_.constData();
     const qsizetype start = pos_;
-    const auto [end, next] = lineAt(data, bytes_.size(), start);
+    const auto [end, next] = lineIn(data, bytes_.size(), start);
 
     Record record;
     const int fields = scanLine(data, start, end, fieldsPerRecord, [&](const ScannedField& field) {
@@ -142,7 +160,7 @@ bool DecodedRecords::next(int fieldsPerRecord)
     if (pos_ >= text_.size() || fieldsPerRecord <= 0)
         return false;
     const QChar* data = text_.constData();
-    const auto [end, next] = lineAt(data, text_.size(), pos_);
+    const auto [end, next] = lineIn(data, text_.size(), pos_);
     const int fields = scanLine(data, pos_, end, fieldsPerRecord, [&](const ScannedField& field) {
         fields_.emplace_back(data + field.begin, field.end - field.begin);
     });
