@@ -1,5 +1,6 @@
 #include "InvestmentSummary.h"
 
+#include "AnalysisDocument.h"
 #include "Fonts.h"
 #include "Numbers.h"
 #include "Pictures.h"
@@ -138,11 +139,12 @@ void InvestmentSummary::runTotals()
         total->setCaption(QStringLiteral("共計投資金額 ") + plainText(sum));
         total->setTag(plainText(sum));
     };
-    const double equipment = published(s_.總結說明, 10);
+    const Figures* figures = s_.document ? &s_.document->figures() : nullptr;
+    const double equipment = figures ? figures->equipmentAmount : 0;
     const double basic = published(s_.基本共計, 0);
     showTotal(equipment + basic);
     if (s_.增加材料框 && s_.增加材料框->visible())
-        showTotal(equipment + published(s_.materials.總結說明, 24) + basic);
+        showTotal(equipment + (figures ? figures->materialsAmount : 0) + basic);
 
     成本總計(1)->setLeft(total->left() + total->width() + 240);
     回收期限(0)->setLeft(成本總計(1)->left() + 成本總計(1)->width() + 60);

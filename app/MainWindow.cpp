@@ -75,6 +75,7 @@ MainWindow::MainWindow(const QString& folder, const Services& services, Build bu
                         pictures::kPrintButton[0]});
     shell.folder = folder;
     shell.services = services;
+    shell.document = &document;
     shell.模擬分析 = 模擬分析;
     shell.圖庫 = &圖庫;
     模擬分析->setWindowTitle(QStringLiteral("開店成本分析"));
@@ -112,8 +113,9 @@ void MainWindow::buildHiddenFrames()
     stackUnder(start->存取檔案窗(0), [this] {
         layout = std::make_unique<FrameLayout>(shell);
         widthFitting = std::make_unique<WidthFitting>(shell);
-        equipment = std::make_unique<Equipment>(Equipment::Ports{shell, shell, shell, shell, shell, shell});
-        materials = std::make_unique<Materials>(Materials::Ports{shell, shell, shell, shell, shell, shell, shell});
+        equipment = std::make_unique<Equipment>(Equipment::Ports{shell, shell, shell, shell, shell, shell, document});
+        materials =
+            std::make_unique<Materials>(Materials::Ports{shell, shell, shell, shell, shell, shell, shell, document});
         basic = std::make_unique<BasicExpenses>(BasicExpenses::Ports{shell, shell, shell, shell, shell, shell});
         summary = std::make_unique<InvestmentSummary>(shell);
     });

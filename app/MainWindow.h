@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnalysisDocument.h"
 #include "ControlArray.h"
 #include "Controls.h"
 #include "PictureStore.h"
@@ -41,6 +42,8 @@ public:
     std::function<void()> showWindow;
 
     Shell shell;
+    // The analysis the window shows; every subsystem built after it edits it and follows it.
+    AnalysisDocument document;
     PictureStore 圖庫;
     Form* 模擬分析;
     PictureBox* 限制範圍;

@@ -1,8 +1,5 @@
 #include "CostRows.h"
 
-#include "Numbers.h"
-#include "RowStore.h"
-
 namespace {
 
 // A new element first stands where the one of the row before it does. Far down a long table that
@@ -75,45 +72,6 @@ void CostRowControls::setCaptions(int i, const QStringList& values) const
     for (size_t c = 0; c < cells.size(); ++c)
         if (Label* l = cells[c]->at(i))
             l->setCaption(values.value(int(c)));
-}
-
-bool appendCostRow(const CostRowControls& rows, TextTable& store, int& count, const QStringList& values)
-{
-    const int n = count;
-    if (!TextTable::validRow(n))
-        return false;
-    for (int c = 0; c < rows.includeColumn(); ++c)
-        store.set(n, c, values.value(c));
-    store.set(n, rows.includeColumn(), QStringLiteral("1"));
-    rows.create(n);
-    rows.setCaptions(n, values);
-    rows.include->at(n)->setValue(1);
-    count = n + 1;
-    return true;
-}
-
-void removeCostRow(const CostRowControls& rows, TextTable& store, int& count, int i, TextTable& scratch,
-                   int& scratchCount)
-{
-    const int n = count;
-    if (i < 0 || i >= n)
-        return;
-    rows.hide(n - 1);
-    const int cellColumns = rows.includeColumn();
-    for (int r = 0; r < n; ++r) {
-        const QStringList shown = rows.captions(r);
-        for (int c = 0; c < cellColumns; ++c)
-            store.set(r, c, shown.value(c));
-    }
-    count = compactRows(store, n, i, cellColumns + 1, scratch, scratchCount);
-    for (int r = 0; r < count; ++r) {
-        QStringList values;
-        for (int c = 0; c < cellColumns; ++c)
-            values << store.at(r, c);
-        rows.setCaptions(r, values);
-        if (CheckBox* box = rows.include->at(r))
-            box->setValue(toInt32HalfEven(parseLenient(store.at(r, cellColumns))));
-    }
 }
 
 void remarkEditorKey(int& key, TextBox* editor, OneShotTimer* fitting, const QString& selector)

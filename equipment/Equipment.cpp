@@ -1,19 +1,19 @@
 #include "Equipment.h"
 
+#include "BasicPort.h"
 #include "CatalogueFile.h"
 #include "CatalogueSteps.h"
 #include "Categories.h"
-#include "EquipmentTotals.h"
-#include "Numbers.h"
-#include "Pictures.h"
-#include "BasicPort.h"
 #include "EquipmentPort.h"
+#include "EquipmentTotals.h"
 #include "KeypadPort.h"
 #include "LayoutServices.h"
+#include "Numbers.h"
+#include "Pictures.h"
 #include "ShellCalls.h"
+#include "TextFilters.h"
 #include "Timers.h"
 #include "WindowPort.h"
-#include "TextFilters.h"
 
 #include <QDir>
 #include <QEvent>
@@ -44,8 +44,8 @@ constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 Equipment::Equipment(const Ports& ports)
     : 增加設備框(new PictureBox(ports.window.限制範圍)), 設備類(new PictureBox(增加設備框)), 總結說明(設備類),
-      設備目錄(10, TextTable(6)), 設備明細(10, TextTable(7)), 移除暫存(8), window_(ports.window),
-      layout_(ports.layout), timers_(ports.timers), basic_(ports.basic), keypad_(ports.keypad), port_(ports.own)
+      設備目錄(10, TextTable(6)), window_(ports.window), layout_(ports.layout), timers_(ports.timers),
+      basic_(ports.basic), keypad_(ports.keypad), port_(ports.own), document_(ports.document)
 {
     setUpCostFrame(增加設備框, 120, 設備類, 6495, 1455, kPanelYellow, pictures::kEquipmentTitle);
 
@@ -58,6 +58,12 @@ Equipment::Equipment(const Ports& ports)
     buildLists();
     buildTables();
     buildTotalsBar();
+    views_.reserve(10);
+    for (int k = 0; k < 10; ++k)
+        views_.emplace_back(document_, k, rows_[k],
+                            std::vector<CostColumn>{CostColumn::Name, CostColumn::Price, CostColumn::Quantity,
+                                                    CostColumn::Total, CostColumn::Remark},
+                            port_.設備明細筆數[k]);
     // Closed, the tables panel covers the catalogue area's buttons.
     設備類->bringToFront();
     connectHandlers();
@@ -68,7 +74,6 @@ Equipment::Equipment(const Ports& ports)
     for (int k = 0; k < 10; ++k) {
         CategoryRows& r = 列[k];
         port_.設備列[k] = {&r.名稱, &r.金額, &r.數量, &r.共計, &r.備註, &r.勾選, &r.移除};
-        port_.設備明細[k] = &設備明細[k];
     }
     port_.開頭說明 = &開頭說明;
     port_.設備說明 = &設備說明;
@@ -76,10 +81,8 @@ Equipment::Equipment(const Ports& ports)
     port_.共計框 = &共計框;
     port_.結束寬 = &結束寬;
     port_.清單說明 = &清單說明;
-    port_.移除暫存 = &移除暫存;
     timers_.設備合計 = &設備合計;
     port_.表格排列 = [this] { 表格排列(); };
-    port_.設備列建立 = [this](int k, int row) { createRow(k, row); };
 }
 
 Equipment::~Equipment() = default;
@@ -258,7 +261,6 @@ void Equipment::buildTotalsBar()
             l->setCaption(initialText(i));
         else
             l->setCaption(i == 10 ? QStringLiteral("共計金額 0") : QStringLiteral("共計數量 0"));
-        l->setTag(QStringLiteral("0"));
         l->show();
     }
     總結說明.setParent(設備類);
@@ -297,4 +299,6 @@ void Equipment::connectHandlers()
     設備類->onClick = [this] { 修改設備->hide(); };
     修改設備->onChange = [this] { remarkChanged(); };
     修改設備->onKeyPress = [this](int& key) { remarkKey(key); };
+    QObject::connect(&document_, &AnalysisDocument::changed, 設備類,
+                     [this](const AnalysisChange& change) { follow(change); });
 }

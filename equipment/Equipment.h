@@ -4,6 +4,7 @@
 #include "ControlArray.h"
 #include "Controls.h"
 #include "CostRows.h"
+#include "CostTableView.h"
 #include "TextTable.h"
 #include "Timer.h"
 
@@ -30,6 +31,7 @@ public:
         BasicPort& basic;
         KeypadPort& keypad;
         EquipmentPort& own;
+        AnalysisDocument& document;
     };
     explicit Equipment(const Ports& ports);
     ~Equipment();
@@ -70,9 +72,6 @@ public:
     // Catalogue entries by category (名稱, 金額, 數量, 備註, 累積費用, stored total) and their counts.
     std::vector<TextTable> 設備目錄;
     int 設備目錄筆數[10] = {};
-    // Rows by category; their counts are the port's 設備明細筆數.
-    std::vector<TextTable> 設備明細;
-    TextTable 移除暫存;
 
     OneShotTimer 讀取設備檔案;
     OneShotTimer 排列設備清單;
@@ -83,6 +82,8 @@ public:
 
     // The row controls of category k as the cost-row machinery sees them.
     const CostRowControls& rowsOf(int k) const { return rows_[k]; }
+    // The rows of category k as the document holds them.
+    const std::vector<CostRow>& rowsIn(int k) const;
 
 private:
     void buildCatalogueArea();
@@ -114,7 +115,7 @@ private:
     void remarkKey(int& key);
     void includeClicked(int k, int i);
     void numericCellClicked(int k, int i, bool price);
-    void createRow(int k, int i);
+    void follow(const AnalysisChange& change);
     void totals();
 
     QString catalogueFile() const;
@@ -124,7 +125,9 @@ private:
     BasicPort& basic_;
     KeypadPort& keypad_;
     EquipmentPort& port_;
+    AnalysisDocument& document_;
     std::array<CostRowControls, 10> rows_;
+    std::vector<CostTableView> views_;
     // The row the remark editor was opened on: typing goes there whatever else sets 編輯列.
     int remarkRow_ = -1;
     // The entry chosen in modify mode, kept here so that a click in another list cannot turn the

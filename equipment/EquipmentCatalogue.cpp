@@ -233,10 +233,16 @@ void Equipment::addRowFromEntry(int k, int entry)
     }
     設備說明(k)->show();
     const TextTable& catalogue = 設備目錄[k];
-    const QStringList values{catalogue.at(entry, ec::kName), catalogue.at(entry, ec::kPrice),
-                             catalogue.at(entry, ec::kQuantity), catalogue.at(entry, ec::kStoredTotal),
-                             catalogue.at(entry, ec::kNote)};
-    appendCostRow(rowsOf(k), 設備明細[k], count, values);
+    CostRow row;
+    row.name = catalogue.at(entry, ec::kName);
+    row.price = catalogue.at(entry, ec::kPrice);
+    row.quantity = catalogue.at(entry, ec::kQuantity);
+    row.remark = catalogue.at(entry, ec::kNote);
+    row.included = true;
+    const int added = document_.addRow(k, row);
+    // Until the totals timer works the row out, its total cell shows the entry's stored total.
+    if (Label* total = 列[k].共計(added))
+        total->setCaption(catalogue.at(entry, ec::kStoredTotal));
     表格排列();
 }
 

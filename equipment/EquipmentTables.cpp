@@ -1,6 +1,7 @@
 // The equipment cost tables: row removal, the remark editor, include boxes and numeric cells,
 // the row layout and the totals.
 
+#include "AnalysisDocument.h"
 #include "CatalogueSteps.h"
 #include "Equipment.h"
 #include "EquipmentPort.h"
@@ -14,16 +15,20 @@
 
 #include <array>
 
-namespace {
-constexpr int kNoteColumn = 4;
-constexpr int kIncludeColumn = 5;
-} // namespace
+const std::vector<CostRow>& Equipment::rowsIn(int k) const { return views_[static_cast<size_t>(k)].rows(); }
 
-void Equipment::createRow(int k, int row)
+void Equipment::follow(const AnalysisChange& change)
 {
-    if (k < 0 || k >= 10 || !TextTable::validRow(row))
-        return;
-    rowsOf(k).create(row);
+    for (CostTableView& view : views_)
+        view.follow(change);
+    // A category's heading stands while it has rows.
+    if (change.part == AnalysisPart::Whole)
+        for (int k = 0; k < 10; ++k) {
+            if (rowsIn(k).empty())
+                設備說明(k)->hide();
+            else
+                設備說明(k)->show();
+        }
 }
 
 void Equipment::removeRow(int k, int i)
@@ -41,7 +46,7 @@ void Equipment::removeRow(int k, int i)
         設備說明(k)->hide();
         總結說明(k)->setCaption(resetText(k));
     }
-    removeCostRow(rowsOf(k), 設備明細[k], count, i, 移除暫存, port_.暫存筆數);
+    document_.removeRow(k, i);
     表格排列();
 }
 
@@ -59,7 +64,7 @@ void Equipment::remarkChanged()
         const QString text = 修改設備->textValue();
         if (Label* cell = 列[k].備註(remarkRow_))
             cell->setCaption(text);
-        設備明細[k].set(remarkRow_, kNoteColumn, text);
+        document_.setCell(k, remarkRow_, CostColumn::Remark, text);
         return;
     }
 }
@@ -69,8 +74,9 @@ void Equipment::remarkKey(int& key) { remarkEditorKey(key, 修改設備, timers_
 void Equipment::includeClicked(int k, int i)
 {
     修改設備->hide();
-    if (CheckBox* box = 列[k].勾選(i))
-        設備明細[k].set(i, kIncludeColumn, QString::number(box->value()));
+    // A box the view sets from the document says nothing new to it.
+    if (CheckBox* box = 列[k].勾選(i); box && !views_[static_cast<size_t>(k)].following())
+        document_.setIncluded(k, i, box->value() == 1);
     設備合計.switchOn();
 }
 
@@ -80,6 +86,7 @@ void Equipment::numericCellClicked(int k, int i, bool price)
     if (!cell)
         return;
     cell->setCaption(QString());
+    document_.setCell(k, i, price ? CostColumn::Price : CostColumn::Quantity, QString());
     keypad_.編輯列 = i;
     keypad_.輸入目標 = targetCodeOf(price ? CellColumn::EquipmentAmount : CellColumn::EquipmentQuantity, k);
     if (!price && k == 1 && keypad_.數字框)
@@ -114,43 +121,19 @@ void Equipment::表格排列()
 
 void Equipment::totals()
 {
-    for (int i = 0; i <= 11; ++i)
-        總結說明(i)->setTag(QStringLiteral("0"));
-    Label* amount = 總結說明(10);
-    Label* quantity = 總結說明(11);
-    // The sums are kept as numbers and written once; each step rounds as adding their texts would.
-    double amountSum = 0;
-    double quantitySum = 0;
+    const Figures& figures = document_.figures();
     for (int k = 0; k < 10; ++k) {
         if (!設備說明(k)->visible())
             continue;
-        const CategoryRows& r = 列[k];
-        Label* sum = 總結說明(k);
-        double categorySum = 0;
-        const int n = port_.設備明細筆數[k];
-        for (int i = 0; i < n; ++i) {
-            Label* total = r.共計(i);
-            if (!total || !r.金額(i) || !r.數量(i) || !r.勾選(i))
-                continue;
-            const double count = parseLenient(r.數量(i)->caption());
-            const double product = parseLenient(r.金額(i)->caption()) * count;
-            total->setCaption(plainText(product));
-            if (r.勾選(i)->value() == 1) {
-                const double shown = plainValue(product);
-                categorySum = plainValue(categorySum + shown);
-                quantitySum = plainValue(quantitySum + count);
-                amountSum = plainValue(amountSum + shown);
-            }
-        }
-        sum->setTag(plainText(categorySum));
-        sum->setCaption(totalsWord(k) + sum->tag());
+        views_[static_cast<size_t>(k)].showWorkedCells();
+        總結說明(k)->setCaption(equipmentTotalsCaption(k, figures, document_.tableLook(k)));
     }
-    quantity->setTag(plainText(quantitySum));
-    amount->setTag(plainText(amountSum));
+    Label* amount = 總結說明(10);
+    Label* quantity = 總結說明(11);
     quantity->show();
     amount->show();
-    quantity->setCaption(QStringLiteral("共計數量 ") + quantity->tag());
-    amount->setCaption(QStringLiteral("共計金額 ") + amount->tag());
+    quantity->setCaption(equipmentTotalsCaption(11, figures, TotalsLook::Worked));
+    amount->setCaption(equipmentTotalsCaption(10, figures, TotalsLook::Worked));
 
     std::array<float, 12> widths{};
     for (int i = 0; i < 12; ++i)

@@ -1,5 +1,6 @@
 #include "Keypad.h"
 
+#include "AnalysisDocument.h"
 #include "BasicPort.h"
 #include "EquipmentPort.h"
 #include "KeypadPort.h"
@@ -260,14 +261,57 @@ void Keypad::edit(int key)
         數字框->setTag(cell->caption());
     if (const auto text = editedText(cell->caption(), key, *t))
         cell->setCaption(*text);
+    tellDocument(*t, cell);
+}
+
+// A cost table's cell is the document's: it takes the text the cell shows after every key.
+void Keypad::tellDocument(const TargetCode& t, const Label* cell)
+{
+    AnalysisDocument* document = p_.window.document;
+    if (!document || !cell)
+        return;
+    int table = -1;
+    CostColumn column = CostColumn::Price;
+    switch (t.column) {
+    case CellColumn::EquipmentQuantity:
+        table = t.category;
+        column = CostColumn::Quantity;
+        break;
+    case CellColumn::EquipmentAmount:
+        table = t.category;
+        break;
+    case CellColumn::MaterialAmount:
+        table = kMaterialsTable;
+        break;
+    case CellColumn::MaterialQuantity:
+        table = kMaterialsTable;
+        column = CostColumn::Quantity;
+        break;
+    case CellColumn::GoodsAmount:
+        table = kGoodsTable;
+        break;
+    case CellColumn::GoodsQuantity:
+        table = kGoodsTable;
+        column = CostColumn::Quantity;
+        break;
+    case CellColumn::GoodsPrice:
+        table = kGoodsTable;
+        column = CostColumn::SalePrice;
+        break;
+    default:
+        return;
+    }
+    document->setCell(table, p_.keypad.數字框列, column, cell->caption());
 }
 
 void Keypad::confirm()
 {
     if (const TargetCode* t = target()) {
-        if (Label* cell = cellUnderEdit())
+        if (Label* cell = cellUnderEdit()) {
             if (const auto text = normalisedText(cell->caption()))
                 cell->setCaption(*text);
+            tellDocument(*t, cell);
+        }
         deriveBasicCells(*t);
         switch (t->timer) {
         case TotalsTimer::Equipment:

@@ -47,6 +47,7 @@ private:
     void edit(int key);
     void confirm();
     void deriveBasicCells(const TargetCode& t);
+    void tellDocument(const TargetCode& t, const Label* cell);
 
     void drawFrame(int i, bool pressed);
     const TargetCode* target() const;

@@ -1,20 +1,21 @@
 #include "Materials.h"
 
+#include "AnalysisDocument.h"
+#include "BasicPort.h"
 #include "CatalogueFile.h"
 #include "CatalogueSteps.h"
-#include "MaterialsLines.h"
-#include "MaterialsTotals.h"
-#include "Numbers.h"
-#include "Pictures.h"
-#include "BasicPort.h"
 #include "EquipmentPort.h"
 #include "KeypadPort.h"
 #include "LayoutServices.h"
+#include "MaterialsLines.h"
 #include "MaterialsPort.h"
+#include "MaterialsTotals.h"
+#include "Numbers.h"
+#include "Pictures.h"
 #include "ShellCalls.h"
+#include "TextFilters.h"
 #include "Timers.h"
 #include "WindowPort.h"
-#include "TextFilters.h"
 
 #include <QDir>
 
@@ -51,19 +52,27 @@ constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 Materials::Materials(const Ports& ports)
     : 增加材料框(new PictureBox(ports.window.限制範圍)), 材料類(new PictureBox(增加材料框)),
       增加材料窗(new PictureBox(增加材料框)), 增加商品窗(new PictureBox(增加材料框)),
-      材料目錄(materials_catalogue::kColumns), 商品目錄(goods_catalogue::kColumns), 材料明細(materials_rows::kColumns),
-      商品明細(goods_rows::kColumns), window_(ports.window), layout_(ports.layout), timers_(ports.timers),
-      basic_(ports.basic), equipment_(ports.equipment), keypad_(ports.keypad), port_(ports.own)
+      材料目錄(materials_catalogue::kColumns), 商品目錄(goods_catalogue::kColumns), window_(ports.window),
+      layout_(ports.layout), timers_(ports.timers), basic_(ports.basic), equipment_(ports.equipment),
+      keypad_(ports.keypad), port_(ports.own), document_(ports.document)
 {
-    // The equipment frame, built first, holds the button that opens this one and the removal
-    // scratch both share.
-    ShellCalls::required(equipment_.移除暫存, "移除暫存 (equipment)");
+    // The equipment frame, built first, holds the button that opens this one.
     ShellCalls::required(equipment_.設備類, "設備類 (equipment)");
     buildFrame();
     buildCatalogueArea();
     buildLists();
     buildTables();
     buildTotalsBar();
+    views_.reserve(2);
+    views_.emplace_back(document_, kMaterialsTable, materialsRows_,
+                        std::vector<CostColumn>{CostColumn::Name, CostColumn::Price, CostColumn::Quantity,
+                                                CostColumn::Total, CostColumn::Remark},
+                        port_.材料明細筆數);
+    views_.emplace_back(document_, kGoodsTable, goodsRows_,
+                        std::vector<CostColumn>{CostColumn::Name, CostColumn::Price, CostColumn::Quantity,
+                                                CostColumn::Total, CostColumn::SalePrice, CostColumn::Profit,
+                                                CostColumn::Remark},
+                        port_.商品明細筆數);
     // Closed, the tables panel covers the catalogue area's buttons.
     材料類->bringToFront();
     connectHandlers();
@@ -289,7 +298,6 @@ void Materials::buildTotalsBar()
         l->setCaption(materialsTotalsCaption(label, QStringLiteral("0")));
         l->show();
     }
-    總結說明.at(24)->setTag(QStringLiteral("0"));
 }
 
 void Materials::connectHandlers()
@@ -328,14 +336,16 @@ void Materials::connectHandlers()
     }
     材料備註.onDblClick = [this](int i) { openNoteEditor(0, i); };
     商品備註.onDblClick = [this](int i) { openNoteEditor(1, i); };
-    材料金額.onClick = [this](int i) { numericCellClicked(材料金額, i, CellColumn::MaterialAmount); };
-    材料數量.onClick = [this](int i) { numericCellClicked(材料數量, i, CellColumn::MaterialQuantity); };
-    商品金額.onClick = [this](int i) { numericCellClicked(商品金額, i, CellColumn::GoodsAmount); };
-    商品數量.onClick = [this](int i) { numericCellClicked(商品數量, i, CellColumn::GoodsQuantity); };
-    商品售價.onClick = [this](int i) { numericCellClicked(商品售價, i, CellColumn::GoodsPrice); };
+    材料金額.onClick = [this](int i) { numericCellClicked(0, CostColumn::Price, i, CellColumn::MaterialAmount); };
+    材料數量.onClick = [this](int i) { numericCellClicked(0, CostColumn::Quantity, i, CellColumn::MaterialQuantity); };
+    商品金額.onClick = [this](int i) { numericCellClicked(1, CostColumn::Price, i, CellColumn::GoodsAmount); };
+    商品數量.onClick = [this](int i) { numericCellClicked(1, CostColumn::Quantity, i, CellColumn::GoodsQuantity); };
+    商品售價.onClick = [this](int i) { numericCellClicked(1, CostColumn::SalePrice, i, CellColumn::GoodsPrice); };
     材料類->onClick = [this] { 修改材料->hide(); };
     修改材料->onChange = [this] { noteChanged(); };
     修改材料->onKeyPress = [this](int& key) { noteKey(key); };
+    QObject::connect(&document_, &AnalysisDocument::changed, 材料類,
+                     [this](const AnalysisChange& change) { follow(change); });
 }
 
 void Materials::publish()
@@ -363,11 +373,8 @@ void Materials::publish()
     port_.商品備註 = &商品備註;
     port_.商品勾選 = &商品勾選;
     port_.商品移除 = &商品移除;
-    port_.材料明細 = &材料明細;
-    port_.商品明細 = &商品明細;
     port_.修改材料 = 修改材料;
     port_.materials = {&開頭說明, &總結說明, &共計框, &結束寬, &清單說明};
-    port_.材料列建立 = [this](int table, int row) { createRow(table, row); };
 }
 
 QString Materials::catalogueFile() const { return QDir(window_.folder).filePath(catalogueFileName()); }
@@ -387,6 +394,7 @@ void Materials::openFrame()
     ShellCalls::call(layout_.總計框排列位置);
     增加原材料->setEnabled(false);
     // The total investment takes the materials amount in as soon as the frame shows.
+    document_.setMaterialsOpen(true);
     ShellCalls::switchOn(timers_.總結合計);
 }
 
@@ -394,6 +402,7 @@ void Materials::closeFrame()
 {
     增加原材料->setEnabled(true);
     增加材料框->hide();
+    document_.setMaterialsOpen(false);
     ShellCalls::call(layout_.外框排列);
     ShellCalls::call(layout_.基本框排列位置);
     ShellCalls::switchOn(timers_.總結合計);

@@ -4,6 +4,7 @@
 #include "ControlArray.h"
 #include "Controls.h"
 #include "CostRows.h"
+#include "CostTableView.h"
 #include "TargetCodes.h"
 #include "TextTable.h"
 #include "Timer.h"
@@ -29,6 +30,7 @@ public:
         EquipmentPort& equipment;
         KeypadPort& keypad;
         MaterialsPort& own;
+        AnalysisDocument& document;
     };
     explicit Materials(const Ports& ports);
 
@@ -78,14 +80,11 @@ public:
     ControlArray<Image> 結束寬;
     ControlArray<Label> 總結說明;
 
-    // Catalogues (header row at the count) and row tables; the row counts are the port's
-    // 材料明細筆數 and 商品明細筆數.
+    // Catalogues (header row at the count).
     TextTable 材料目錄;
     TextTable 商品目錄;
     int 材料目錄筆數 = 0;
     int 商品目錄筆數 = 0;
-    TextTable 材料明細;
-    TextTable 商品明細;
 
     OneShotTimer 讀取材料檔案;
     OneShotTimer 排列材料清單;
@@ -95,6 +94,8 @@ public:
 
     // The row controls of the materials table (0) and of the goods table (1).
     const CostRowControls& rowsOf(int table) const { return table == 0 ? materialsRows_ : goodsRows_; }
+    // The rows of the materials table (0) and of the goods table (1) as the document holds them.
+    const std::vector<CostRow>& rowsIn(int table) const { return viewOf(table).rows(); }
 
 private:
     void buildFrame();
@@ -115,12 +116,13 @@ private:
     void addRow(int table, int entry);
     void removeRow(int table, int i);
     void includeClicked(int table, int i);
-    void createRow(int table, int row);
+    void follow(const AnalysisChange& change);
+    const CostTableView& viewOf(int table) const { return views_[table == 0 ? 0 : 1]; }
     void closeEditorsOn(int table);
     void openNoteEditor(int table, int i);
     void noteChanged();
     void noteKey(int& key);
-    void numericCellClicked(ControlArray<Label>& cells, int i, CellColumn column);
+    void numericCellClicked(int table, CostColumn cell, int i, CellColumn column);
     void totals();
 
     // The catalogue area.
@@ -146,8 +148,10 @@ private:
     EquipmentPort& equipment_;
     KeypadPort& keypad_;
     MaterialsPort& port_;
+    AnalysisDocument& document_;
     CostRowControls materialsRows_;
     CostRowControls goodsRows_;
+    std::vector<CostTableView> views_; // the materials table, the goods table
     // The entry chosen in modify mode, remembered so that no other list's click can redirect the
     // save: its table (0 materials, 1 goods, -1 none yet) and catalogue row.
     int modifyTable_ = -1;

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-// The raw-material and goods lines of the catalogue file, and the columns of the tables they fill.
+// The raw-material and goods lines of the catalogue file, and the columns of the catalogues they fill.
 //
 // "製造材料": 1 the word, 2 name, 3 amount per unit and 4 quantity as typed (texts), 5 the total as
 // a whole number, 6 to 12 empty texts, 13 the note.
@@ -30,21 +30,6 @@ inline constexpr int kName = 0, kPurchase = 1, kQuantity = 2, kSelling = 3, kNot
 inline constexpr int kColumns = 8; // columns 6 and 7 are never written
 inline constexpr int kListColumns = 6;
 } // namespace goods_catalogue
-
-// 材料明細: the rows of the raw-materials table.
-namespace materials_rows {
-inline constexpr int kName = 0, kAmount = 1, kQuantity = 2, kTotal = 3, kNote = 4, kInclude = 5;
-inline constexpr int kCells = 5;
-inline constexpr int kColumns = 8;
-} // namespace materials_rows
-
-// 商品明細: the rows of the goods table.
-namespace goods_rows {
-inline constexpr int kName = 0, kAmount = 1, kQuantity = 2, kTotal = 3, kSelling = 4, kProfit = 5, kNote = 6,
-                     kInclude = 7;
-inline constexpr int kCells = 7;
-inline constexpr int kColumns = 8;
-} // namespace goods_rows
 
 // How the catalogue read fills 材料目錄 and 商品目錄: the running sum of each kind adds the
 // entry's amount (purchase price) times its quantity.

@@ -1,14 +1,15 @@
 // The materials and goods cost tables: adding and removing rows, include boxes, the note editor,
 // the numeric cells, the row layout and the totals.
 
+#include "AnalysisDocument.h"
 #include "CatalogueSteps.h"
 #include "EquipmentPort.h"
 #include "Figures.h"
 #include "KeypadPort.h"
 #include "LayoutServices.h"
 #include "Materials.h"
-#include "MaterialsPort.h"
 #include "MaterialsLines.h"
+#include "MaterialsPort.h"
 #include "MaterialsTotals.h"
 #include "Numbers.h"
 #include "RowStore.h"
@@ -22,8 +23,6 @@
 
 namespace mc = materials_catalogue;
 namespace gc = goods_catalogue;
-namespace mr = materials_rows;
-namespace gr = goods_rows;
 
 namespace {
 
@@ -47,9 +46,9 @@ void growFrameTo(PictureBox* frame, const PictureBox* panel)
 
 void Materials::addRow(int table, int entry)
 {
-    int& count = table == 0 ? port_.材料明細筆數 : port_.商品明細筆數;
-    if (!TextTable::validRow(count)) {
-        informUser(window_.services, window_.模擬分析, QStringLiteral("這個表格最多 %1 筆，已經滿了。").arg(kCostTableRowLimit));
+    if (!TextTable::validRow(table == 0 ? port_.材料明細筆數 : port_.商品明細筆數)) {
+        informUser(window_.services, window_.模擬分析,
+                   QStringLiteral("這個表格最多 %1 筆，已經滿了。").arg(kCostTableRowLimit));
         return;
     }
     const int first = firstHeaderOf(table);
@@ -57,20 +56,23 @@ void Materials::addRow(int table, int entry)
         for (int i = first; i < first + headerCountOf(table); ++i)
             開頭說明.at(i)->show();
 
-    QStringList values;
+    CostRow row;
+    row.included = true;
     if (table == 0) {
         const TextTable& c = 材料目錄;
-        values = {c.at(entry, mc::kName), c.at(entry, mc::kAmount), c.at(entry, mc::kQuantity), QString(),
-                  c.at(entry, mc::kNote)};
-        appendCostRow(materialsRows_, 材料明細, count, values);
+        row.name = c.at(entry, mc::kName);
+        row.price = c.at(entry, mc::kAmount);
+        row.quantity = c.at(entry, mc::kQuantity);
+        row.remark = c.at(entry, mc::kNote);
     } else {
         const TextTable& c = 商品目錄;
-        values = {c.at(entry, gc::kName),     c.at(entry, gc::kPurchase),
-                  c.at(entry, gc::kQuantity), QString(),
-                  c.at(entry, gc::kSelling),  QString(),
-                  c.at(entry, gc::kNote)};
-        appendCostRow(goodsRows_, 商品明細, count, values);
+        row.name = c.at(entry, gc::kName);
+        row.price = c.at(entry, gc::kPurchase);
+        row.quantity = c.at(entry, gc::kQuantity);
+        row.salePrice = c.at(entry, gc::kSelling);
+        row.remark = c.at(entry, gc::kNote);
     }
+    document_.addRow(viewOf(table).table(), row);
     // Only a goods change leaves the materials rows where they are.
     port_.排列範圍 = table == 1 ? 2 : 0;
     表格排列二();
@@ -78,7 +80,7 @@ void Materials::addRow(int table, int entry)
 
 void Materials::removeRow(int table, int i)
 {
-    int& count = table == 0 ? port_.材料明細筆數 : port_.商品明細筆數;
+    const int count = table == 0 ? port_.材料明細筆數 : port_.商品明細筆數;
     if (i < 0 || i >= count)
         return;
     修改材料->hide();
@@ -93,7 +95,7 @@ void Materials::removeRow(int table, int i)
             if (Label* l = 開頭說明.at(h))
                 l->hide();
     }
-    removeCostRow(rowsOf(table), table == 0 ? 材料明細 : 商品明細, count, i, *equipment_.移除暫存, equipment_.暫存筆數);
+    document_.removeRow(viewOf(table).table(), i);
     port_.排列範圍 = table == 1 ? 2 : 0;
     表格排列二();
 }
@@ -108,16 +110,31 @@ void Materials::closeEditorsOn(int table)
 void Materials::includeClicked(int table, int i)
 {
     修改材料->hide();
-    const CostRowControls& rows = rowsOf(table);
-    if (CheckBox* box = rows.include->at(i))
-        (table == 0 ? 材料明細 : 商品明細).set(i, rows.includeColumn(), QString::number(box->value()));
+    // A box the view sets from the document says nothing new to it.
+    const CostTableView& view = viewOf(table);
+    if (CheckBox* box = rowsOf(table).include->at(i); box && !view.following())
+        document_.setIncluded(view.table(), i, box->value() == 1);
     材料合計.switchOn();
 }
 
-void Materials::createRow(int table, int row)
+void Materials::follow(const AnalysisChange& change)
 {
-    if ((table == 0 || table == 1) && TextTable::validRow(row))
-        rowsOf(table).create(row);
+    for (CostTableView& view : views_)
+        view.follow(change);
+    if (change.part != AnalysisPart::Whole)
+        return;
+    // A table's headers stand while it has rows.
+    for (int table : {0, 1}) {
+        const int first = firstHeaderOf(table);
+        const bool rows = !rowsIn(table).empty();
+        for (int h = first; h < first + headerCountOf(table); ++h)
+            if (Label* l = 開頭說明.at(h)) {
+                if (rows)
+                    l->show();
+                else
+                    l->hide();
+            }
+    }
 }
 
 void Materials::openNoteEditor(int table, int i)
@@ -134,20 +151,19 @@ void Materials::noteChanged()
     const QString text = 修改材料->textValue();
     if (Label* cell = (table == 0 ? 材料備註 : 商品備註)(noteRow_))
         cell->setCaption(text);
-    if (table == 0)
-        材料明細.set(noteRow_, mr::kNote, text);
-    else
-        商品明細.set(noteRow_, gr::kNote, text);
+    document_.setCell(viewOf(table).table(), noteRow_, CostColumn::Remark, text);
 }
 
 void Materials::noteKey(int& key) { remarkEditorKey(key, 修改材料, timers_.格寬自調2, QStringLiteral("2")); }
 
-void Materials::numericCellClicked(ControlArray<Label>& cells, int i, CellColumn column)
+void Materials::numericCellClicked(int table, CostColumn cell, int i, CellColumn column)
 {
-    Label* cell = cells(i);
-    if (!cell)
+    const CostTableView& view = viewOf(table);
+    Label* shown = view.cellsOf(cell) ? view.cellsOf(cell)->at(i) : nullptr;
+    if (!shown)
         return;
-    cell->setCaption(QString());
+    shown->setCaption(QString());
+    document_.setCell(view.table(), i, cell, QString());
     keypad_.編輯列 = i;
     keypad_.輸入目標 = targetCodeOf(column);
     ShellCalls::call(keypad_.數字框位置);
@@ -207,56 +223,27 @@ void Materials::totals()
     ControlArray<Label>* labels = &總結說明;
     PictureBox* bar = 共計框.at(1);
     const auto label = [labels](int i) { return labels->at(i); };
-    const auto add = [&](int i, const QString& amount) { label(i)->setTag(addedTo(label(i)->tag(), amount)); };
     const auto shown = [this](int i) {
         const Label* h = 開頭說明.at(i);
         return h && h->visible();
     };
-
-    for (int i = kFirstMaterialsTotal; i < kFirstMaterialsTotal + kMaterialsTotals; ++i)
-        label(i)->setTag(QStringLiteral("0"));
-
-    if (shown(10)) {
-        for (int i = 0; i < port_.材料明細筆數; ++i) {
-            Label* total = 材料共計(i);
-            if (!total || !材料金額(i) || !材料數量(i) || !材料勾選(i))
-                continue;
-            total->setCaption(rowTotalText(材料金額(i)->caption(), 材料數量(i)->caption()));
-            if (材料勾選(i)->value() == 1) {
-                add(20, total->caption());
-                add(21, 材料數量(i)->caption());
-            }
-        }
-        for (int i : {20, 21})
-            label(i)->setCaption(materialsTotalsCaption(i, label(i)->tag()));
+    const Figures& figures = document_.figures();
+    // A table without rows keeps the captions its labels have.
+    const struct {
+        int header;
+        int view;
+        std::vector<int> labels;
+    } tables[] = {{10, 0, {20, 21}}, {20, 1, {22, 23, 26}}};
+    for (const auto& t : tables) {
+        if (!shown(t.header))
+            continue;
+        views_[static_cast<size_t>(t.view)].showWorkedCells();
+        const TotalsLook look = document_.tableLook(views_[static_cast<size_t>(t.view)].table());
+        for (int i : t.labels)
+            label(i)->setCaption(materialsBarCaption(i, figures, look));
     }
-
-    if (shown(20)) {
-        for (int i = 0; i < port_.商品明細筆數; ++i) {
-            Label* total = 商品共計(i);
-            Label* profit = 商品利潤(i);
-            if (!total || !profit || !商品金額(i) || !商品數量(i) || !商品售價(i) || !商品勾選(i))
-                continue;
-            const QString purchase = 商品金額(i)->caption();
-            const QString quantity = 商品數量(i)->caption();
-            total->setCaption(rowTotalText(purchase, quantity));
-            profit->setCaption(goodsProfitText(purchase, 商品售價(i)->caption(), quantity));
-            if (商品勾選(i)->value() == 1) {
-                add(22, total->caption());
-                add(23, quantity);
-                add(26, profit->caption());
-            }
-        }
-        for (int i : {22, 23, 26})
-            label(i)->setCaption(materialsTotalsCaption(i, label(i)->tag()));
-    }
-
-    const QString amount = addedTo(label(20)->tag(), label(22)->tag());
-    label(24)->setCaption(materialsTotalsCaption(24, amount));
-    label(24)->setTag(amount);
-    const QString quantity = addedTo(label(21)->tag(), label(23)->tag());
-    label(25)->setCaption(materialsTotalsCaption(25, quantity));
-    label(25)->setTag(quantity);
+    for (int i : {24, 25})
+        label(i)->setCaption(materialsBarCaption(i, figures, TotalsLook::Worked));
 
     std::array<float, kMaterialsTotals> widths{};
     for (int i = 0; i < kMaterialsTotals; ++i)

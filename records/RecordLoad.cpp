@@ -1,8 +1,10 @@
 #include "RecordLoad.h"
 
+#include "AnalysisDocument.h"
 #include "RecordBlock.h"
 #include "Shell.h"
 #include "ShownTogether.h"
+#include "TextTable.h"
 
 namespace {
 
@@ -40,8 +42,6 @@ bool RecordLoad::load(const QString& name)
     const std::optional<QByteArray> bytes = RecordFile(s_.folder).read();
     if (!bytes)
         return false;
-    for (int& count : s_.設備明細筆數)
-        count = 0;
     const ShownTogether rows({s_.設備類, s_.材料類});
     for (const 記錄行& line : linesNamed(*bytes, name))
         apply(line);
@@ -135,51 +135,59 @@ void RecordLoad::staffLine(const 記錄行& line)
 void RecordLoad::equipmentLine(int k, const 記錄行& line)
 {
     // A row beyond the table is left out.
-    if (!s_.設備明細[k] || !TextTable::validRow(s_.設備明細筆數[k]))
+    if (!s_.document || !TextTable::validRow(s_.設備明細筆數[k]))
         return;
     showAt(s_.增加設備框, 0, 120);
     if (Label* heading = s_.設備說明 ? s_.設備說明->at(k) : nullptr)
         heading->show();
-    if (s_.設備列建立)
-        s_.設備列建立(k, s_.設備明細筆數[k]);
+    CostRow row;
+    row.name = line.value(1);
+    row.price = line.value(2);
+    row.quantity = line.value(3);
+    row.total = line.value(4);
+    row.remark = line.value(5);
+    row.included = equipmentInclude(k, line.value(6)).value_or(false);
+    const int n = s_.document->addRow(k, row);
     const Shell::EquipmentRows& r = s_.設備列[k];
-    fillRow({r.名稱, r.金額, r.數量, r.共計, r.備註}, r.勾選, *s_.設備明細[k], s_.設備明細筆數[k], line,
-            equipmentInclude(k, line.value(6)));
+    showFileTexts({r.名稱, r.金額, r.數量, r.共計, r.備註}, n, line);
 }
 
 void RecordLoad::materialsLine(int table, const 記錄行& line)
 {
     const bool goods = table == 1;
-    TextTable* store = goods ? s_.商品明細 : s_.材料明細;
-    int& count = goods ? s_.商品明細筆數 : s_.材料明細筆數;
-    if (!store || !TextTable::validRow(count))
+    if (!s_.document || !TextTable::validRow(goods ? s_.商品明細筆數 : s_.材料明細筆數))
         return;
     s_.增加材料框->show();
     showHeaders(s_.materials.開頭說明, goods ? 20 : 10, goods ? 26 : 14);
-    if (s_.材料列建立)
-        s_.材料列建立(table, count);
+    CostRow row;
+    row.name = line.value(1);
+    row.price = line.value(2);
+    row.quantity = line.value(3);
+    row.total = line.value(4);
+    if (goods) {
+        row.salePrice = line.value(5);
+        row.profit = line.value(6);
+        row.remark = line.value(7);
+        row.included = includeLenient(line.value(8));
+    } else {
+        row.remark = line.value(5);
+        row.included = includeLenient(line.value(6));
+    }
+    const int n = s_.document->addRow(goods ? kGoodsTable : kMaterialsTable, row);
     const std::vector<const ControlArray<Label>*> cells =
         goods
             ? std::vector<const ControlArray<Label>*>{s_.商品名稱, s_.商品金額, s_.商品數量, s_.商品共計,
                                                       s_.商品售價, s_.商品利潤, s_.商品備註}
             : std::vector<const ControlArray<Label>*>{s_.材料名稱, s_.材料金額, s_.材料數量, s_.材料共計, s_.材料備註};
-    const QString& include = line.value(static_cast<int>(cells.size()) + 1);
-    fillRow(cells, goods ? s_.商品勾選 : s_.材料勾選, *store, count, line, includeLenient(include));
+    showFileTexts(cells, n, line);
 }
 
-void RecordLoad::fillRow(const std::vector<const ControlArray<Label>*>& cells, ControlArray<CheckBox>* include,
-                         TextTable& store, int& count, const 記錄行& line, std::optional<bool> included)
+void RecordLoad::showFileTexts(const std::vector<const ControlArray<Label>*>& cells, int n, const 記錄行& line)
 {
-    const int n = count;
-    const int columns = static_cast<int>(cells.size());
-    for (int c = 0; c < columns; ++c)
-        setCaption(cells[static_cast<size_t>(c)], n, line.value(c + 1));
-    if (CheckBox* box = include ? include->at(n) : nullptr; box && included)
-        box->setValue(*included ? 1 : 0);
-    for (int c = 0; c < columns; ++c)
-        store.set(n, c, line.value(c + 1));
-    store.set(n, columns, includeFlag(line.value(columns + 1)));
-    ++count;
+    if (n < 0)
+        return;
+    for (size_t c = 0; c < cells.size(); ++c)
+        setCaption(cells[c], n, line.value(static_cast<int>(c) + 1));
 }
 
 void RecordLoad::paybackLine(const 記錄行& line)

@@ -13,10 +13,10 @@ class PictureBox;
 template <class T>
 class ControlArray;
 class Label;
-class TextTable;
 
 // Loads a saved analysis into a window in which nothing has been entered yet: every line of the
-// name fills the cells, include boxes, rows and row tables it stands for and opens their frames;
+// name fills the cells and include boxes it stands for, or adds its row to the document's cost
+// table, and opens their frames;
 // then the frames are stacked and the totals timers started, and the totals and the summary follow
 // after the load has returned.
 class RecordLoad {
@@ -34,10 +34,9 @@ private:
     void equipmentLine(int k, const 記錄行& line);
     // A row of the materials table (0) or of the goods table (1).
     void materialsLine(int table, const 記錄行& line);
-    // Row `count` of a cost table: its cells and row table take the line's values, its include box
-    // the state when there is one, and the count grows.
-    void fillRow(const std::vector<const ControlArray<Label>*>& cells, ControlArray<CheckBox>* include,
-                 TextTable& store, int& count, const 記錄行& line, std::optional<bool> included);
+    // The cells of row n, which the document has just been given, show the line's texts as they
+    // stand (a total too) until the totals timer works the row out.
+    void showFileTexts(const std::vector<const ControlArray<Label>*>& cells, int n, const 記錄行& line);
     void paybackLine(const 記錄行& line);
     void arrange();
 

@@ -2,7 +2,6 @@
 
 #include "ControlArray.h"
 #include "Controls.h"
-#include "TextTable.h"
 
 #include <functional>
 
@@ -46,18 +45,12 @@ struct MaterialsPort {
     ControlArray<Label>* 商品備註 = nullptr;
     ControlArray<CheckBox>* 商品勾選 = nullptr;
     ControlArray<Label>* 商品移除 = nullptr;
+    // The rows each table's controls show: rows 0 .. count-1 of the document's materials and
+    // goods tables, element i showing row i.
     int 材料明細筆數 = 0;
     int 商品明細筆數 = 0;
-    // What the records and printing read besides: the name cells, the row tables (材料明細: 名稱,
-    // 金額, 數量, 共計, 備註, include "1"/"0"; 商品明細: 名稱, 金額, 數量, 共計, 售價, 利潤, 備註,
-    // include) whose rows 0 .. count-1 belong to the row controls of the same index, and the note
-    // editor.
+    // What the records and printing read besides: the name cells and the note editor.
     ControlArray<Label>* 材料名稱 = nullptr;
     ControlArray<Label>* 商品名稱 = nullptr;
-    TextTable* 材料明細 = nullptr;
-    TextTable* 商品明細 = nullptr;
     TextBox* 修改材料 = nullptr;
-    // Creates (or reuses) element `row` of the row arrays of the materials table (table 0) or of
-    // the goods table (table 1) and shows them; the remove mark gets its caption "╳".
-    std::function<void(int table, int row)> 材料列建立;
 };

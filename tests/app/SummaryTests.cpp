@@ -14,11 +14,25 @@ protected:
         open();
         summary = window->summary.get();
     }
+    // The equipment and the materials amounts stand in the document as one ticked row each.
     void publish(double basic, double equipment, double materials = 0)
     {
+        publish(basic, QString::number(equipment, 'f', 0), materials);
+    }
+    void publish(double basic, const QString& equipment, double materials = 0)
+    {
         shell->基本共計->load(0)->setTag(QString::number(basic, 'f', 0));
-        shell->總結說明->load(10)->setTag(QString::number(equipment, 'f', 0));
-        shell->materials.總結說明->load(24)->setTag(QString::number(materials, 'f', 0));
+        const auto amount = [](const QString& price) {
+            CostRow r;
+            r.price = price;
+            r.quantity = QStringLiteral("1");
+            r.included = true;
+            return r;
+        };
+        Analysis a;
+        a.tables[0] = {amount(equipment)};
+        a.tables[kMaterialsTable] = {amount(QString::number(materials, 'f', 0))};
+        window->document.load(a);
     }
     void period(const QString& years, const QString& months)
     {
@@ -82,7 +96,7 @@ TEST_F(Summary, AQuotientOutsideTheMoneyRangeLeavesNoStaleIncome)
     publish(30000, 70000);
     period(QStringLiteral("1年"), QStringLiteral("月"));
     ASSERT_EQ(caption(3), QStringLiteral("每天需收入 277"));
-    shell->總結說明->load(10)->setTag(QStringLiteral("1") + QString(25, '0'));
+    publish(30000, QStringLiteral("1") + QString(25, '0'));
     period(QStringLiteral("1年"), QStringLiteral("月"));
     EXPECT_EQ(caption(2), QStringLiteral("每月需收入 0"));
     EXPECT_EQ(caption(3), QStringLiteral("每天需收入 0"));

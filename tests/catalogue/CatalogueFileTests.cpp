@@ -2,7 +2,6 @@
 #include "CatalogueFixtures.h"
 #include "CatalogueList.h"
 #include "EquipmentLines.h"
-#include "RowStore.h"
 
 #include <gtest/gtest.h>
 
@@ -283,21 +282,6 @@ TEST(CatalogueList, HeightIsOneLinePerEntryAndHeaderUpToNine)
         EXPECT_FLOAT_EQ(catalogueListHeight(count), height) << count;
     EXPECT_EQ(catalogueRowOfLine(4, 1), 2);
     EXPECT_EQ(catalogueRowOfLine(4, 0), 3);
-}
-
-TEST(RowStore, RemovedRowClosesTheGapAndTheOldLastRowStays)
-{
-    TextTable store(7), scratch(8);
-    for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 6; ++c)
-            store.set(r, c, QStringLiteral("%1%2").arg(QChar('A' + r)).arg(c));
-    int scratchCount = -1;
-    EXPECT_EQ(compactRows(store, 3, 0, 6, scratch, scratchCount), 2);
-    EXPECT_EQ(scratchCount, 2);
-    EXPECT_EQ(store.at(0, 0), QStringLiteral("B0"));
-    EXPECT_EQ(store.at(1, 5), QStringLiteral("C5"));
-    EXPECT_EQ(store.at(2, 0), QStringLiteral("C0"));
-    EXPECT_EQ(compactRows(store, 2, 7, 6, scratch, scratchCount), 2); // no such row
 }
 
 } // namespace

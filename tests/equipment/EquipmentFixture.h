@@ -70,12 +70,14 @@ protected:
     }
     // Captions of row i of category k: 名稱, 金額, 數量, 共計, 備註.
     QStringList row(int k, int i) const { return e->rowsOf(k).captions(i); }
+    // Row i of category k as the document holds it: 名稱, 金額, 數量, 共計, 備註, include flag.
     QStringList stored(int k, int i) const
     {
-        QStringList out;
-        for (int c = 0; c < 6; ++c)
-            out << e->設備明細[k].at(i, c);
-        return out;
+        const std::vector<CostRow>& rows = e->rowsIn(k);
+        if (i < 0 || static_cast<size_t>(i) >= rows.size())
+            return {};
+        const CostRow& r = rows[static_cast<size_t>(i)];
+        return {r.name, r.price, r.quantity, r.total, r.remark, r.included ? QStringLiteral("1") : QStringLiteral("0")};
     }
     int count(int k) const { return s->設備明細筆數[k]; }
     QString total(int i) const { return e->總結說明(i)->caption(); }

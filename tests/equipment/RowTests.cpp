@@ -71,11 +71,11 @@ TEST_F(Rows, TotalsSumTheTickedRowsWithTheirCaptions)
     EXPECT_EQ(row(0, 1)[3], QStringLiteral("350"));
     EXPECT_EQ(row(0, 2)[3], QStringLiteral("400")); // unticked rows are recomputed too
     EXPECT_EQ(total(0), QStringLiteral("工具 2750"));
-    EXPECT_EQ(e->總結說明(0)->tag(), QStringLiteral("2750"));
+    EXPECT_EQ(window->document.figures().tables[0].amount, 2750);
     EXPECT_EQ(total(10), QStringLiteral("共計金額 2750"));
     EXPECT_EQ(total(11), QStringLiteral("共計數量 3"));
     EXPECT_EQ(total(4), QStringLiteral("招牌 0"));
-    EXPECT_EQ(e->總結說明(6)->tag(), QStringLiteral("0"));
+    EXPECT_EQ(window->document.figures().tables[6].amount, 0);
     // The summary follows.
     EXPECT_EQ(window->summary->成本總計(0)->caption(), QStringLiteral("共計投資金額 2750"));
 
@@ -121,7 +121,7 @@ TEST_F(Rows, RemovalMovesTheRowsBelowUpAndReusesTheHiddenControls)
 {
     addLighting();
     e->列[6].勾選(1)->setValue(0);
-    e->列[6].數量(2)->setCaption(QStringLiteral("7")); // as the keypad leaves it
+    window->document.setCell(6, 2, CostColumn::Quantity, QStringLiteral("7")); // as the keypad leaves it
     Label* third = e->列[6].名稱(2);
     e->列[6].移除(0)->raiseClick();
     EXPECT_EQ(count(6), 2);
@@ -131,8 +131,8 @@ TEST_F(Rows, RemovalMovesTheRowsBelowUpAndReusesTheHiddenControls)
     EXPECT_EQ(row(6, 1)[2], QStringLiteral("7"));
     EXPECT_EQ(e->列[6].勾選(1)->value(), 1);
     EXPECT_EQ(stored(6, 0), (QStringList{"B", "200", "2", "400", "b", "0"}));
-    EXPECT_EQ(stored(6, 1), (QStringList{"C", "300", "7", "900", "c", "1"}));
-    EXPECT_EQ(stored(6, 2)[0], QStringLiteral("C"));
+    EXPECT_EQ(stored(6, 1), (QStringList{"C", "300", "7", "2100", "c", "1"}));
+    EXPECT_TRUE(stored(6, 2).isEmpty());
     EXPECT_FALSE(third->visible());
     runTimers();
     EXPECT_EQ(total(6), QStringLiteral("照明 2100"));
@@ -154,7 +154,7 @@ TEST_F(Rows, RemovingTheLastRowLeavesTheResetText)
     EXPECT_EQ(total(6), QStringLiteral("照明：0"));
     runTimers();
     EXPECT_EQ(total(6), QStringLiteral("照明：0"));
-    EXPECT_EQ(e->總結說明(6)->tag(), QStringLiteral("0"));
+    EXPECT_EQ(window->document.figures().tables[6].amount, 0);
     EXPECT_EQ(total(10), QStringLiteral("共計金額 3150"));
     EXPECT_EQ(count(0), 3); // other categories keep their rows
     EXPECT_FLOAT_EQ(e->共計框(0)->top(), 720 + 3 * 210 + 120);
@@ -242,15 +242,16 @@ TEST_F(Rows, IncludeBoxesAndThePanelSurfaceCloseTheEditor)
 
 TEST_F(Rows, LayoutAndTotalsCoverMoreRowsThanSixteenBitsOfTwips)
 {
-    // The way a record load brings rows: created through the service, counted, headed.
+    // The way a record load brings rows: into the document, the category headed.
     const int n = 200;
-    for (int i = 0; i < n; ++i) {
-        s->設備列建立(3, i);
-        e->rowsOf(3).setCaptions(
-            i, {QStringLiteral("椅"), QStringLiteral("10"), QStringLiteral("1"), QString(), QString()});
-        e->列[3].勾選(i)->setValue(1);
-    }
-    s->設備明細筆數[3] = n;
+    CostRow chair;
+    chair.name = QStringLiteral("椅");
+    chair.price = QStringLiteral("10");
+    chair.quantity = QStringLiteral("1");
+    chair.included = true;
+    for (int i = 0; i < n; ++i)
+        window->document.addRow(3, chair);
+    EXPECT_EQ(s->設備明細筆數[3], n);
     e->設備說明(3)->show();
     s->表格排列();
     EXPECT_FLOAT_EQ(e->列[3].名稱(n - 1)->top(), 720 + 210 * (n - 1));
@@ -259,6 +260,52 @@ TEST_F(Rows, LayoutAndTotalsCoverMoreRowsThanSixteenBitsOfTwips)
     runTimers();
     EXPECT_EQ(total(3), QStringLiteral("桌椅 2000"));
     EXPECT_EQ(e->列[3].共計(n - 1)->caption(), QStringLiteral("10"));
+}
+
+// A whole analysis given to the document, as a record load gives it: each category shows its rows
+// as the value holds them, headed, and the totals follow when the timer runs.
+TEST_F(Rows, AWholeAnalysisShowsEveryCategorysRows)
+{
+    const auto costRow = [](const char* name, const char* price, const char* quantity, const char* remark,
+                            bool included) {
+        CostRow r;
+        r.name = QString::fromUtf8(name);
+        r.price = QString::fromUtf8(price);
+        r.quantity = QString::fromUtf8(quantity);
+        r.remark = QString::fromUtf8(remark);
+        r.included = included;
+        return r;
+    };
+    Analysis a;
+    a.tables[0] = {costRow("電鑽", "1200", "2", "二手", true), costRow("扳手", "200", "3", "", false)};
+    a.tables[6] = {costRow("LED", "1200", "3", "", true)};
+    window->document.load(a);
+    EXPECT_EQ(count(0), 2);
+    EXPECT_EQ(count(6), 1);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(e->設備說明(k)->visible(), k == 0 || k == 6) << k;
+    EXPECT_EQ(row(0, 0), (QStringList{"電鑽", "1200", "2", "2400", "二手"}));
+    EXPECT_EQ(row(0, 1), (QStringList{"扳手", "200", "3", "600", ""}));
+    EXPECT_EQ(e->列[0].勾選(0)->value(), 1);
+    EXPECT_EQ(e->列[0].勾選(1)->value(), 0);
+    EXPECT_TRUE(e->列[6].移除(0)->visible());
+
+    s->表格排列();
+    runTimers();
+    EXPECT_EQ(total(0), QStringLiteral("工具 2400"));
+    EXPECT_EQ(total(6), QStringLiteral("照明 3600"));
+    EXPECT_EQ(total(10), QStringLiteral("共計金額 6000"));
+    EXPECT_FLOAT_EQ(e->列[6].名稱(0)->top(), 720 + 2 * 210);
+
+    // The rows of the next whole analysis take the controls' places; what it lacks is hidden.
+    Analysis b;
+    b.tables[0] = {costRow("鐵鎚", "350", "1", "", true)};
+    window->document.load(b);
+    EXPECT_EQ(count(0), 1);
+    EXPECT_EQ(row(0, 0)[0], QStringLiteral("鐵鎚"));
+    EXPECT_FALSE(e->列[0].名稱(1)->visible());
+    EXPECT_FALSE(e->列[6].名稱(0)->visible());
+    EXPECT_FALSE(e->設備說明(6)->visible());
 }
 
 TEST_F(Rows, AFullTableTakesNoFurtherRow)

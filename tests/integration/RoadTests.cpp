@@ -58,7 +58,7 @@ TEST_F(Road, ANewAnalysisFromEstimateToRequiredIncome)
     keys(QStringLiteral("3="));
     runTimers();
     EXPECT_EQ(caption(shell->設備列[6].共計, 0), QStringLiteral("3600"));
-    EXPECT_EQ(shell->總結說明->at(10)->tag(), QStringLiteral("3600"));
+    EXPECT_EQ(shell->總結說明->at(10)->caption(), QStringLiteral("共計金額 3600"));
 
     // A payback period of one year.
     window->summary->回收期限(0)->setListIndex(1);

@@ -116,14 +116,18 @@ protected:
     }
     // Captions of row i: the five materials cells or the seven goods cells.
     QStringList row(int table, int i) const { return m->rowsOf(table).captions(i); }
-    // Store columns 0..5 of a materials row, 0..7 of a goods row.
+    // Row i as the document holds it: 名稱, 金額, 數量, 共計, 備註 and the include flag of a
+    // materials row; 名稱, 金額, 數量, 共計, 售價, 利潤, 備註 and the flag of a goods row.
     QStringList stored(int table, int i) const
     {
-        const TextTable& t = table == 0 ? m->材料明細 : m->商品明細;
-        QStringList out;
-        for (int c = 0; c < (table == 0 ? 6 : 8); ++c)
-            out << t.at(i, c);
-        return out;
+        const std::vector<CostRow>& rows = m->rowsIn(table);
+        if (i < 0 || static_cast<size_t>(i) >= rows.size())
+            return {};
+        const CostRow& r = rows[static_cast<size_t>(i)];
+        const QString flag = r.included ? QStringLiteral("1") : QStringLiteral("0");
+        if (table == 0)
+            return {r.name, r.price, r.quantity, r.total, r.remark, flag};
+        return {r.name, r.price, r.quantity, r.total, r.salePrice, r.profit, r.remark, flag};
     }
     int count(int table) const { return table == 0 ? s->材料明細筆數 : s->商品明細筆數; }
     Label* header(int i) const { return s->materials.開頭說明->at(i); }

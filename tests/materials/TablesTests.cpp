@@ -54,7 +54,8 @@ TEST_F(Tables, ANewRowIsTickedAndItsTotalAndProfitComeWithTheTotalsTimer)
     pick(0, 3, false);
     ASSERT_EQ(count(0), 1);
     EXPECT_EQ(row(0, 0), (QStringList{u("麵粉"), u("12.5"), u("3"), u(""), u("中筋")}));
-    EXPECT_EQ(stored(0, 0), (QStringList{u("麵粉"), u("12.5"), u("3"), u(""), u("中筋"), u("1")}));
+    // The document works the total out at once; the cell shows it when the timer has run.
+    EXPECT_EQ(stored(0, 0), (QStringList{u("麵粉"), u("12.5"), u("3"), u("37.5"), u("中筋"), u("1")}));
     EXPECT_EQ(m->材料勾選(0)->value(), 1);
     EXPECT_TRUE(headersShown(10, 5));
     EXPECT_TRUE(headersHidden(20, 7));
@@ -64,12 +65,12 @@ TEST_F(Tables, ANewRowIsTickedAndItsTotalAndProfitComeWithTheTotalsTimer)
     EXPECT_EQ(total(20)->caption(), u("材料金額 37.5"));
     EXPECT_EQ(total(21)->caption(), u("材料數量 3"));
     EXPECT_EQ(total(24)->caption(), u("共計金額 37.5"));
-    EXPECT_EQ(total(24)->tag(), u("37.5"));
+    EXPECT_EQ(window->document.figures().materialsAmount, 37.5);
 
     // A loss: bought at 12, sold at 10. The profit stays out of the combined amount.
     pick(1, 2, false);
     EXPECT_EQ(row(1, 0), (QStringList{u("汽水"), u("12"), u("3"), u(""), u("10"), u(""), u("冰")}));
-    EXPECT_EQ(stored(1, 0), (QStringList{u("汽水"), u("12"), u("3"), u(""), u("10"), u(""), u("冰"), u("1")}));
+    EXPECT_EQ(stored(1, 0), (QStringList{u("汽水"), u("12"), u("3"), u("36"), u("10"), u("-6"), u("冰"), u("1")}));
     EXPECT_EQ(s->排列範圍, 2);
     runTimers();
     EXPECT_EQ(s->排列範圍, 0);
@@ -79,7 +80,7 @@ TEST_F(Tables, ANewRowIsTickedAndItsTotalAndProfitComeWithTheTotalsTimer)
                                     "共計金額 73.5", "共計數量 6", "商品利潤 -6"};
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(total(20 + i)->caption(), u(captions[i])) << 20 + i;
-    EXPECT_EQ(total(24)->tag(), u("73.5"));
+    EXPECT_EQ(window->document.figures().materialsAmount, 73.5);
 }
 
 TEST_F(Tables, TwoMaterialsRowsAndOneGoodsRowStackUnderTheirHeadersAboveTheTotalsBar)
@@ -138,7 +139,7 @@ TEST_F(Tables, RemovingTheFirstOfThreeMovesTheOthersUpWithTheirValuesAndFlags)
     pick(0, 3);
     m->材料勾選(1)->setValue(0);
     EXPECT_EQ(stored(0, 1)[5], u("0"));
-    m->材料金額(2)->setCaption(u("99")); // as the keypad leaves it
+    window->document.setCell(kMaterialsTable, 2, CostColumn::Price, u("99")); // as the keypad leaves it
     Label* third = m->材料名稱(2);
 
     remove(0, 0);
@@ -146,7 +147,7 @@ TEST_F(Tables, RemovingTheFirstOfThreeMovesTheOthersUpWithTheirValuesAndFlags)
     EXPECT_EQ(row(0, 0), (QStringList{u("砂糖"), u("2"), u("1.5"), u("3"), u("")}));
     EXPECT_EQ(m->材料勾選(0)->value(), 0);
     EXPECT_EQ(stored(0, 0)[5], u("0"));
-    EXPECT_EQ(stored(0, 1), (QStringList{u("麵粉"), u("99"), u("3"), u("37.5"), u("中筋"), u("1")}));
+    EXPECT_EQ(stored(0, 1), (QStringList{u("麵粉"), u("99"), u("3"), u("297"), u("中筋"), u("1")}));
     EXPECT_EQ(row(0, 1)[3], u("297"));
     EXPECT_EQ(total(20)->caption(), u("材料金額 297"));
     for (Control* c : std::initializer_list<Control*>{m->材料名稱(2), m->材料金額(2), m->材料數量(2), m->材料共計(2),
@@ -178,7 +179,7 @@ TEST_F(Tables, RemovingTheLastRowHidesTheHeadersAndResetsTheTableTotals)
     EXPECT_EQ(total(23)->caption(), u("商品數量：0"));
     EXPECT_EQ(total(26)->caption(), u("商品利潤：0"));
     EXPECT_EQ(total(24)->caption(), u("共計金額 0"));
-    EXPECT_EQ(total(24)->tag(), u("0"));
+    EXPECT_EQ(window->document.figures().materialsAmount, 0);
     EXPECT_EQ(s->materials.共計框->at(1)->top(), 630);
 }
 
@@ -198,7 +199,7 @@ TEST_F(Tables, AnUntickedRowIsStillWorkedOutButLeftOutOfTheSums)
     EXPECT_EQ(total(21)->caption(), u("材料數量 3.5"));
 
     // A cell emptied for the keypad counts as 0.
-    m->材料數量(0)->setCaption(QString());
+    click(m->材料數量(0));
     m->材料合計.switchOn();
     runTimers();
     EXPECT_EQ(row(0, 0)[3], u("0"));
@@ -209,10 +210,10 @@ TEST_F(Tables, TheTotalsBarLaysItsColumnsOutAndWidensThePanelWhenItOutgrowsIt)
 {
     pick(0, 1);
     const float narrow = m->材料類->width();
-    m->材料金額(0)->setCaption(u("123456789012"));
-    m->材料數量(0)->setCaption(u("345678"));
+    window->document.setCell(kMaterialsTable, 0, CostColumn::Price, u("123456789012"));
+    window->document.setCell(kMaterialsTable, 0, CostColumn::Quantity, u("345678"));
     pick(1, 1);
-    m->商品售價(0)->setCaption(u("987654321"));
+    window->document.setCell(kGoodsTable, 0, CostColumn::SalePrice, u("987654321"));
     m->材料合計.switchOn();
     runTimers();
 
@@ -239,12 +240,55 @@ TEST_F(Tables, TheSummaryCountsTheCombinedAmountOnlyWhileTheFrameIsOpen)
     m->不需原材料->press();
     runTimers();
     EXPECT_EQ(summary(), u("共計投資金額 0"));
-    EXPECT_EQ(total(24)->tag(), u("37.5"));
+    EXPECT_EQ(window->document.figures().materialsAmount, 37.5);
     m->增加原材料->press();
     EXPECT_TRUE(s->總結合計->enabled());
     runTimers();
     EXPECT_EQ(summary(), u("共計投資金額 37.5"));
     EXPECT_EQ(count(0), 1);
+}
+
+// A whole analysis given to the document, as a record load gives it: both tables show their rows
+// as the value holds them under their headers, and the totals follow when the timer runs.
+TEST_F(Tables, AWholeAnalysisShowsBothTablesUnderTheirHeaders)
+{
+    CostRow flour;
+    flour.name = u("麵粉");
+    flour.price = u("50");
+    flour.quantity = u("10");
+    flour.remark = u("中筋");
+    flour.included = true;
+    CostRow milk;
+    milk.name = u("豆漿");
+    milk.price = u("8");
+    milk.quantity = u("10");
+    milk.salePrice = u("15");
+    milk.remark = u("大杯");
+    Analysis a;
+    a.tables[kMaterialsTable] = {flour};
+    a.tables[kGoodsTable] = {milk, flour};
+    window->document.load(a);
+    ASSERT_EQ(count(0), 1);
+    ASSERT_EQ(count(1), 2);
+    EXPECT_TRUE(headersShown(10, 5));
+    EXPECT_TRUE(headersShown(20, 7));
+    EXPECT_EQ(row(0, 0), (QStringList{u("麵粉"), u("50"), u("10"), u("500"), u("中筋")}));
+    EXPECT_EQ(row(1, 0), (QStringList{u("豆漿"), u("8"), u("10"), u("80"), u("15"), u("70"), u("大杯")}));
+    EXPECT_EQ(m->商品勾選(0)->value(), 0);
+    EXPECT_EQ(m->商品勾選(1)->value(), 1);
+
+    s->表格排列二();
+    runTimers();
+    EXPECT_EQ(total(20)->caption(), u("材料金額 500"));
+    EXPECT_EQ(total(22)->caption(), u("商品金額 500")); // the unticked row is left out
+    EXPECT_EQ(total(26)->caption(), u("商品利潤 -500"));
+    EXPECT_EQ(total(24)->caption(), u("共計金額 1000"));
+
+    window->document.load(Analysis{});
+    EXPECT_EQ(count(0), 0);
+    EXPECT_TRUE(headersHidden(10, 5));
+    EXPECT_TRUE(headersHidden(20, 7));
+    EXPECT_FALSE(m->商品名稱(0)->visible());
 }
 
 TEST_F(Tables, AFullTableTakesNoFurtherRowAndSaysSo)

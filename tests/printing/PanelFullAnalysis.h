@@ -52,40 +52,32 @@ protected:
             if (Label* cell = cells->at(i))
                 cell->setCaption(captions[i]);
     }
+    // Row `row` of category k, the next one the document takes.
     void addEquipment(int k, int row, const QStringList& cells)
     {
-        shell->設備列建立(k, row);
-        const Shell::EquipmentRows& r = shell->設備列[k];
-        ControlArray<Label>* columns[] = {r.名稱, r.金額, r.數量, r.共計, r.備註};
-        for (int c = 0; c < 5; ++c)
-            columns[c]->at(row)->setCaption(cells[c]);
-        r.勾選->at(row)->setValue(1);
-        shell->設備明細筆數[k] = std::max(shell->設備明細筆數[k], row + 1);
+        CostRow r;
+        r.name = cells[0];
+        r.price = cells[1];
+        r.quantity = cells[2];
+        r.remark = cells[4];
+        r.included = true;
+        EXPECT_EQ(window->document.addRow(k, r), row);
         shell->設備說明->at(k)->show(); // the category's table stands, so its totals count
     }
     // Table 0 the materials (name, amount, quantity), table 1 the goods (name, purchase price,
     // quantity, selling price).
     void addRow(int table, int row, const QStringList& cells, const QString& note)
     {
-        shell->材料列建立(table, row);
-        if (table == 0) {
-            shell->材料名稱->at(row)->setCaption(cells[0]);
-            shell->材料金額->at(row)->setCaption(cells[1]);
-            shell->材料數量->at(row)->setCaption(cells[2]);
-            shell->材料備註->at(row)->setCaption(note);
-            shell->材料勾選->at(row)->setValue(1);
-            shell->材料明細筆數 = std::max(shell->材料明細筆數, row + 1);
-            shell->materials.開頭說明->at(10)->show();
-        } else {
-            shell->商品名稱->at(row)->setCaption(cells[0]);
-            shell->商品金額->at(row)->setCaption(cells[1]);
-            shell->商品數量->at(row)->setCaption(cells[2]);
-            shell->商品售價->at(row)->setCaption(cells[3]);
-            shell->商品備註->at(row)->setCaption(note);
-            shell->商品勾選->at(row)->setValue(1);
-            shell->商品明細筆數 = std::max(shell->商品明細筆數, row + 1);
-            shell->materials.開頭說明->at(20)->show();
-        }
+        CostRow r;
+        r.name = cells[0];
+        r.price = cells[1];
+        r.quantity = cells[2];
+        if (table == 1)
+            r.salePrice = cells[3];
+        r.remark = note;
+        r.included = true;
+        EXPECT_EQ(window->document.addRow(table == 0 ? kMaterialsTable : kGoodsTable, r), row);
+        shell->materials.開頭說明->at(table == 0 ? 10 : 20)->show();
     }
     // The anchors one under the other down an A4 portrait page, so no block overlaps the next:
     // block 1 at (240, 240), block 2 at (240, 6000), block 3 at (240, 9000), block 4 at (240, 14400).

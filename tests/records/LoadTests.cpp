@@ -13,12 +13,15 @@ protected:
         return {r.名稱->at(n)->caption(), r.金額->at(n)->caption(), r.數量->at(n)->caption(), r.共計->at(n)->caption(),
                 r.備註->at(n)->caption()};
     }
-    QStringList stored(const TextTable* t, int n, int columns) const
+    // Row n of a cost table of the document: its cells in the order of the record line, and the
+    // include flag.
+    QStringList stored(int table, int n) const
     {
-        QStringList out;
-        for (int c = 0; c < columns; ++c)
-            out << t->at(n, c);
-        return out;
+        const CostRow& r = window->document.value().tables[static_cast<size_t>(table)].at(static_cast<size_t>(n));
+        QStringList out{r.name, r.price, r.quantity, r.total};
+        if (table == kGoodsTable)
+            out << r.salePrice << r.profit;
+        return out << r.remark << (r.included ? QStringLiteral("1") : QStringLiteral("0"));
     }
     int ticked(ControlArray<CheckBox>* boxes, int i) const { return boxes->at(i)->value(); }
 };
@@ -89,15 +92,16 @@ TEST_F(LoadTest, EveryLineOfTheNameFillsItsCellsRowsAndFrames)
         EXPECT_EQ(shell->設備說明->at(k)->visible(), k == 0 || k == 6) << k;
     EXPECT_EQ(equipmentRow(0, 0), QStringList({"電鑽", "1500", "1", "1500", "二手"}));
     EXPECT_EQ(equipmentRow(0, 1), QStringList({"扳手", "200", "3", "600", ""}));
-    EXPECT_EQ(stored(shell->設備明細[0], 1, 6), QStringList({"扳手", "200", "3", "999", "", "0"}));
-    EXPECT_EQ(stored(shell->設備明細[6], 0, 6), QStringList({"LED", "1200", "3", "3600", "", "1"}));
+    // The document works every row out again: the total saved beside it does not count.
+    EXPECT_EQ(stored(0, 1), QStringList({"扳手", "200", "3", "600", "", "0"}));
+    EXPECT_EQ(stored(6, 0), QStringList({"LED", "1200", "3", "3600", "", "1"}));
     EXPECT_EQ(shell->設備列[0].勾選->at(1)->value(), 0);
     EXPECT_EQ(shell->設備列[6].勾選->at(0)->value(), 1);
 
     EXPECT_EQ(shell->材料明細筆數, 1);
     EXPECT_EQ(shell->商品明細筆數, 1);
-    EXPECT_EQ(stored(shell->材料明細, 0, 6), QStringList({"麵粉", "50", "10", "500", "中筋", "1"}));
-    EXPECT_EQ(stored(shell->商品明細, 0, 8), QStringList({"豆漿", "8", "10", "80", "15", "70", "大杯", "1"}));
+    EXPECT_EQ(stored(kMaterialsTable, 0), QStringList({"麵粉", "50", "10", "500", "中筋", "1"}));
+    EXPECT_EQ(stored(kGoodsTable, 0), QStringList({"豆漿", "8", "10", "80", "15", "70", "大杯", "1"}));
     EXPECT_EQ(shell->商品備註->at(0)->caption(), QStringLiteral("大杯"));
     EXPECT_TRUE(shell->materials.開頭說明->at(10)->visible());
     EXPECT_TRUE(shell->materials.開頭說明->at(26)->visible());
@@ -110,8 +114,8 @@ TEST_F(LoadTest, EveryLineOfTheNameFillsItsCellsRowsAndFrames)
         EXPECT_TRUE(frame->visible());
     // The totals and the summary follow: rent, electricity and wages; two ticked equipment rows.
     EXPECT_EQ(shell->基本共計->at(0)->tag(), QStringLiteral("68000"));
-    EXPECT_EQ(shell->總結說明->at(10)->tag(), QStringLiteral("5100"));
-    const double total = 68000 + 5100 + parseLenient(shell->materials.總結說明->at(24)->tag());
+    EXPECT_EQ(window->document.figures().equipmentAmount, 5100);
+    const double total = 68000 + 5100 + window->document.figures().materialsAmount;
     EXPECT_EQ(window->summary->成本總計(0)->caption(), QStringLiteral("共計投資金額 ") + plainText(total));
     EXPECT_NE(window->summary->成本總計(2)->caption(), QStringLiteral("每月需收入 0"));
     // The basic frame stands right of the tables, the summary bar below the lowest frame.
@@ -192,7 +196,7 @@ TEST_F(LoadTest, RowsBeyondTheTableAreLeftOut)
     openWindow();
     loadFromStartScreen(QStringLiteral("A"));
     EXPECT_EQ(shell->材料明細筆數, TextTable::kRowCount);
-    EXPECT_EQ(shell->材料明細->at(TextTable::kLastRow, 0), QStringLiteral("m1500"));
+    EXPECT_EQ(stored(kMaterialsTable, TextTable::kLastRow)[0], QStringLiteral("m1500"));
     EXPECT_FALSE(shell->材料名稱->exists(TextTable::kRowCount));
 }
 

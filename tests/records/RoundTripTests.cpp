@@ -48,7 +48,7 @@ protected:
         runTimers();
         pick(equipment->清單[0], 1);
         pick(equipment->清單[6], 1);
-        shell->設備列[6].數量->at(0)->setCaption(QStringLiteral("3"));
+        window->document.setCell(6, 0, CostColumn::Quantity, QStringLiteral("3"));
         Shell::switchOn(shell->設備合計);
 
         Materials* materials = window->materials.get();
