@@ -10,23 +10,8 @@ namespace {
 // shown as 1890, and the figures worked out from that cell must agree with what it shows.
 double shown(double value) { return std::isfinite(value) ? parseLenient(plainText(value)) : value; }
 
-std::optional<double> numberOf(const std::optional<QString>& text)
-{
-    if (!text)
-        return std::nullopt;
-    bool ok = false;
-    const double value = parseLenient(*text, &ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
-std::optional<QString> textOf(std::optional<double> value)
-{
-    if (!value || !std::isfinite(*value))
-        return std::nullopt;
-    return plainText(*value);
-}
+std::optional<double> numberOf(const std::optional<QString>& text) { return numberOfCell(text); }
+std::optional<QString> textOf(std::optional<double> value) { return textOfNumber(value); }
 
 // One write of the staff products: the target keeps its text when it is missing or the result
 // cannot be had.
@@ -44,6 +29,24 @@ std::optional<double> product(std::optional<double> a, std::optional<double> b)
 }
 
 } // namespace
+
+std::optional<double> numberOfCell(const std::optional<QString>& text)
+{
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const double value = parseLenient(*text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QString> textOfNumber(std::optional<double> value)
+{
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
+    return plainText(*value);
+}
 
 QString rowTotalText(const QString& price, const QString& quantity)
 {
