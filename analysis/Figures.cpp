@@ -50,7 +50,7 @@ std::optional<QString> textOfNumber(std::optional<double> value)
 
 QString rowTotalText(const QString& price, const QString& quantity)
 {
-    return plainText(parseLenient(price) * parseLenient(quantity));
+    return plainText(productOf(price, quantity));
 }
 
 QString goodsProfitText(const QString& purchase, const QString& selling, const QString& quantity)
@@ -67,7 +67,7 @@ RowFigures rowFigures(const CostRow& row, bool goods)
 {
     RowFigures f;
     f.quantity = parseLenient(row.quantity);
-    f.total = plainValue(parseLenient(row.price) * f.quantity);
+    f.total = plainValue(productOf(row.price, row.quantity));
     if (goods)
         f.profit = plainValue((parseLenient(row.salePrice) - parseLenient(row.price)) * f.quantity);
     return f;
