@@ -58,18 +58,22 @@ void AddRow(benchmark::State& state)
 }
 BENCHMARK(AddRow)->Apply(rowCounts);
 
-// A click on the remove mark of the middle row: the rows below it move up. The removed entry goes
-// back at the end, so that neighbouring rows keep differing from one removal to the next.
+// A click on the remove mark of the first row, with the table's top in view: every row below it
+// moves up. The removed entry goes back at the end, so that neighbouring rows keep differing from
+// one removal to the next.
 void RemoveRow(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     Table t(rows);
+    Label* first = t.w.e->列[0].移除(0);
+    if (first->visibleRegion().isEmpty())
+        state.SkipWithError("the first row is out of view");
     int removedLine = 1;
     t.measure(
         state, rows,
         [&] {
-            removedLine = t.w.lineOf(0, t.w.e->列[0].名稱(rows / 2)->caption());
-            BenchWindow::click(t.w.e->列[0].移除(rows / 2));
+            removedLine = t.w.lineOf(0, t.w.e->列[0].名稱(0)->caption());
+            BenchWindow::click(first);
         },
         [&] { t.w.pick(0, removedLine); });
 }

@@ -1,12 +1,12 @@
 #include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
-#include <chrono>
 
 namespace {
 
-// Ten categories of 1500 entries each: the catalogue read and the ten lists filled and shown,
-// against the floor of reading the file and decoding it from CP950, taken in the same run.
+// Ten categories of 1500 entries each: the catalogue read and the ten lists filled and shown, in
+// the program's CPU, against the floor of reading the file and decoding it from CP950 in one go,
+// taken in the same run.
 void ReadAndListFullCatalogue(benchmark::State& state)
 {
     QByteArray file;
@@ -16,22 +16,21 @@ void ReadAndListFullCatalogue(benchmark::State& state)
             file += catalogueLine(QString::fromUtf8(word), i);
     BenchWindow w(file);
     const QString path = QDir(w.dir.path()).filePath(QStringLiteral("成本_資料"));
-    using Clock = std::chrono::steady_clock;
     double floor = 0;
     double listed = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
+        const double start = cpuMilliseconds();
         const QString text = fromCp950(readAllBytes(path).value_or(QByteArray()));
         benchmark::DoNotOptimize(text.size());
-        const auto read = Clock::now();
+        const double read = cpuMilliseconds();
         w.e->讀取設備檔案.switchOn();
         BenchWindow::settle();
-        const auto shown = Clock::now();
-        floor += std::chrono::duration<double>(read - start).count();
-        listed += std::chrono::duration<double>(shown - read).count();
-        state.SetIterationTime(std::chrono::duration<double>(shown - read).count());
+        const double shown = cpuMilliseconds();
+        floor += read - start;
+        listed += shown - read;
+        state.SetIterationTime((shown - read) / 1000.0);
     }
-    state.counters["floor_ms"] = 1000 * floor / double(state.iterations());
+    state.counters["floor_ms"] = floor / double(state.iterations());
     state.counters["ratio"] = listed / floor;
     if (w.e->清單[9]->lineCount() != 1501)
         state.SkipWithError("the lists were not filled");

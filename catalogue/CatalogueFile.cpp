@@ -31,26 +31,34 @@ CatalogueRead readCatalogueBytes(const QByteArray& bytes, const std::vector<Cata
     for (const CatalogueTarget& t : targets)
         *t.count = 0;
 
-    FieldReader reader(bytes);
-    while (std::optional<Record> record = reader.nextRecord(kCatalogueFields)) {
-        if (!record->complete) {
+    // The file is decoded once; of each line only the fields its kind takes become texts.
+    DecodedRecords records(bytes);
+    while (records.next(kCatalogueFields)) {
+        if (!records.complete()) {
             result.cutShort = true;
             continue;
         }
+        const std::vector<QStringView>& fields = records.fields();
         for (size_t i = 0; i < targets.size(); ++i) {
             const CatalogueTarget& t = targets[i];
-            if (record->fields.value(0) != t.kind.word)
+            if (fields[0] != t.kind.word)
                 continue;
             const int n = *t.count;
             if (n >= kCatalogueEntryLimit) {
                 ++result.surplus[i];
                 break;
             }
-            if (t.kind.fill)
-                t.kind.fill(*t.table, n, record->fields);
-            else
+            if (t.kind.fill) {
+                QStringList all;
+                all.reserve(qsizetype(fields.size()));
+                for (QStringView f : fields)
+                    all.append(f.toString());
+                t.kind.fill(*t.table, n, all);
+            } else {
                 for (const auto& [column, field] : t.kind.fields)
-                    t.table->set(n, column, record->fields.value(field - 1));
+                    if (field >= 1 && size_t(field) <= fields.size())
+                        t.table->set(n, column, fields[size_t(field - 1)].toString());
+            }
             if (t.kind.sumColumn >= 0 && t.kind.sumOf) {
                 const QString shown = plainText(carried[i] + t.kind.sumOf(*t.table, n));
                 t.table->set(n, t.kind.sumColumn, shown);

@@ -11,59 +11,96 @@
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// The scanning works alike on the CP950 bytes and on the text decoded from them.
+char16_t unit(char c) { return static_cast<unsigned char>(c); }
+char16_t unit(QChar c) { return c.unicode(); }
 
-qsizetype find(const char* data, qsizetype from, qsizetype end, char c)
+template <class C>
+bool isBlank(C c)
 {
-    while (from < end && data[from] != c)
+    return unit(c) == u' ' || unit(c) == u'\t';
+}
+
+// Where the line starting at from ends (its line end not included), and where the next one starts.
+// A line ends at CR LF, LF or a lone CR.
+template <class C>
+std::pair<qsizetype, qsizetype> lineIn(const C* data, qsizetype n, qsizetype from)
+{
+    qsizetype end = from;
+    while (end < n && unit(data[end]) != u'\n' && unit(data[end]) != u'\r')
+        ++end;
+    qsizetype next = end;
+    if (next < n && unit(data[next]) == u'\r')
+        ++next;
+    if (next < n && unit(data[next]) == u'\n')
+        ++next;
+    return {end, next};
+}
+
+template <class C>
+qsizetype find(const C* data, qsizetype from, qsizetype end, char16_t c)
+{
+    while (from < end && unit(data[from]) != c)
         ++from;
     return from;
 }
 
 struct ScannedField {
-    QByteArray bytes;
-    bool closed = true; // false for a quote left open, which the line end closes
-    qsizetype stop = 0; // the separator after the field, or the line end
+    qsizetype begin = 0, end = 0; // the field's own characters: quotes removed, a bare one trimmed
+    bool closed = true;           // false for a quote left open, which the line end closes
+    qsizetype stop = 0;           // the separator after the field, or the line end
 };
 
 // The field starting at p on a line that ends at end.
-ScannedField scanField(const QByteArray& bytes, qsizetype p, qsizetype end)
+template <class C>
+ScannedField scanField(const C* data, qsizetype p, qsizetype end)
 {
-    const char* data = bytes.constData();
     while (p < end && isBlank(data[p]))
         ++p;
     ScannedField field;
-    if (p < end && data[p] == '"') {
-        const qsizetype close = find(data, p + 1, end, '"');
-        field.bytes = bytes.mid(p + 1, close - p - 1);
+    if (p < end && unit(data[p]) == u'"') {
+        const qsizetype close = find(data, p + 1, end, u'"');
+        field.begin = p + 1;
+        field.end = close;
         field.closed = close < end;
         // Whatever stands between the closing quote and the separator is not part of the field.
-        field.stop = find(data, close, end, ',');
+        field.stop = find(data, close, end, u',');
     } else {
-        field.stop = find(data, p, end, ',');
+        field.stop = find(data, p, end, u',');
         qsizetype fieldEnd = field.stop;
         while (fieldEnd > p && isBlank(data[fieldEnd - 1]))
             --fieldEnd;
-        field.bytes = bytes.mid(p, fieldEnd - p);
+        field.begin = p;
+        field.end = fieldEnd;
     }
     return field;
+}
+
+// The fields of the line from start to end, at most fieldsPerRecord, each handed to take.
+template <class C, class Take>
+int scanLine(const C* data, qsizetype start, qsizetype end, int fieldsPerRecord, Take take)
+{
+    qsizetype p = start;
+    while (p < end && isBlank(data[p]))
+        ++p;
+    // A line of nothing but blanks holds no field.
+    bool more = p < end;
+    int fields = 0;
+    while (more && fields < fieldsPerRecord) {
+        const ScannedField field = scanField(data, p, end);
+        take(field);
+        ++fields;
+        more = field.stop < end;
+        p = field.stop + 1;
+    }
+    return fields;
 }
 
 } // namespace
 
 std::pair<qsizetype, qsizetype> lineAt(const QByteArray& bytes, qsizetype from)
 {
-    const char* data = bytes.constData();
-    const qsizetype n = bytes.size();
-    qsizetype end = from;
-    while (end < n && data[end] != '\n' && data[end] != '\r')
-        ++end;
-    qsizetype next = end;
-    if (next < n && data[next] == '\r')
-        ++next;
-    if (next < n && data[next] == '\n')
-        ++next;
-    return {end, next};
+    return lineIn(bytes.constData(), bytes.size(), from);
 }
 
 void appendLine(QByteArray& out, const QByteArray& line)
@@ -86,11 +123,11 @@ std::optional<QString> FieldReader::nextField()
     }
     const qsizetype end = lineEnd_;
     const qsizetype next = lineNext_;
-    const ScannedField field = scanField(bytes_, pos_, end);
+    const ScannedField field = scanField(bytes_.constData(), pos_, end);
     pos_ = field.stop < end ? field.stop + 1 : next;
     if (!field.closed)
         return std::nullopt;
-    return fromCp950(field.bytes);
+    return fromCp950(bytes_.mid(field.begin, field.end - field.begin));
 }
 
 std::optional<Record> FieldReader::nextRecord(int fieldsPerRecord)
@@ -99,27 +136,37 @@ std::optional<Record> FieldReader::nextRecord(int fieldsPerRecord)
         return std::nullopt;
     const char* data = bytes_.constData();
     const qsizetype start = pos_;
-    const auto [end, next] = lineAt(bytes_, start);
+    const auto [end, next] = lineIn(data, bytes_.size(), start);
 
     Record record;
-    qsizetype p = start;
-    while (p < end && isBlank(data[p]))
-        ++p;
-    // A line of nothing but blanks holds no field.
-    bool more = p < end;
-    while (more && record.fieldBytes.size() < fieldsPerRecord) {
-        ScannedField field = scanField(bytes_, p, end);
-        record.fields.append(fromCp950(field.bytes));
-        record.fieldBytes.append(std::move(field.bytes));
-        more = field.stop < end;
-        p = field.stop + 1;
-    }
-    record.complete = record.fieldBytes.size() == fieldsPerRecord;
+    const int fields = scanLine(data, start, end, fieldsPerRecord, [&](const ScannedField& field) {
+        QByteArray bytes = bytes_.mid(field.begin, field.end - field.begin);
+        record.fields.append(fromCp950(bytes));
+        record.fieldBytes.append(std::move(bytes));
+    });
+    record.complete = fields == fieldsPerRecord;
     if (!record.complete)
         cutShort_ = true;
     record.raw = bytes_.mid(start, next - start);
     pos_ = next;
     return record;
+}
+
+DecodedRecords::DecodedRecords(const QByteArray& bytes) : text_(fromCp950(bytes)) {}
+
+bool DecodedRecords::next(int fieldsPerRecord)
+{
+    fields_.clear();
+    if (pos_ >= text_.size() || fieldsPerRecord <= 0)
+        return false;
+    const QChar* data = text_.constData();
+    const auto [end, next] = lineIn(data, text_.size(), pos_);
+    const int fields = scanLine(data, pos_, end, fieldsPerRecord, [&](const ScannedField& field) {
+        fields_.emplace_back(data + field.begin, field.end - field.begin);
+    });
+    complete_ = fields == fieldsPerRecord;
+    pos_ = next;
+    return true;
 }
 
 std::vector<Record> FieldReader::readRecords(int fieldsPerRecord)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QtGlobal>
 
 #include <optional>
@@ -63,6 +64,28 @@ private:
     qsizetype lineEnd_ = -1;
     qsizetype lineNext_ = 0;
     bool cutShort_ = false;
+};
+
+// The records of a whole input, decoded from CP950 at once: each line's fields as views into the
+// decoded text, the same fields FieldReader::nextRecord gives one by one. The code page's second
+// bytes are never a separator, a quote, a blank or a line end, so decoding the whole first moves no
+// field boundary. For a reader of many lines that keeps few of their fields.
+class DecodedRecords {
+public:
+    explicit DecodedRecords(const QByteArray& bytes);
+
+    // Takes the next line's fields, at most fieldsPerRecord; false at the end of the input.
+    bool next(int fieldsPerRecord);
+    // The fields of the line taken last, valid until the next call.
+    const std::vector<QStringView>& fields() const { return fields_; }
+    // False when that line held fewer fields than a record has.
+    bool complete() const { return complete_; }
+
+private:
+    QString text_;
+    qsizetype pos_ = 0;
+    std::vector<QStringView> fields_;
+    bool complete_ = true;
 };
 
 // Builds one line. A text that would break the framing (a double quote in a text, a separator in a

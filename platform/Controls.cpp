@@ -218,9 +218,16 @@ void Label::setCaption(const QString& caption)
     // in a long table changes the captions of every row below it, most of them out of sight, and
     // the toolkit's cost for each label that asks is as long as the table.
     // Only the inside changes: a whole-rect repaint would take in the neighbours whose borders
-    // lie on this one's.
-    if (isVisible() && !outsideItsWindow(this))
-        update(inside());
+    // lie on this one's. It is asked of the parent, which paints the label there as it paints
+    // it itself: for every widget that asks, the toolkit goes through the siblings after it, which
+    // in a table of ten thousand cells makes a removal's hundred changed captions cost a million
+    // steps; the parent's one region costs one pass.
+    if (isVisible() && !outsideItsWindow(this)) {
+        if (QWidget* parent = isWindow() ? nullptr : parentWidget())
+            parent->update(inside().translated(pos()));
+        else
+            update(inside());
+    }
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
@@ -677,8 +684,16 @@ const QPixmap& PictureBox::picture() const
 
 void PictureBox::clearDrawing()
 {
-    for (const DrawStep& step : steps_)
-        updateStep(step);
+    // A few steps ask for the repaint of what they cover; a whole drawing (the preview's sheet)
+    // asks for the box once, which also serves every step drawn before it is painted.
+    if (steps_.size() > kStepsUpdatedOneByOne) {
+        if (!wholePending_)
+            update();
+        wholePending_ = true;
+    } else {
+        for (const DrawStep& step : steps_)
+            updateStep(step);
+    }
     steps_.clear();
     currentX = 0;
     currentY = 0;
@@ -687,7 +702,8 @@ void PictureBox::clearDrawing()
 void PictureBox::addStep(const DrawStep& step)
 {
     steps_.push_back(step);
-    updateStep(step);
+    if (!wholePending_)
+        updateStep(step);
 }
 
 void PictureBox::drawBox(float x1, float y1, float x2, float y2, const QColor& color)
@@ -742,28 +758,45 @@ void PictureBox::copyLookFrom(const Control& other)
     }
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+void PictureBox::paintEvent(QPaintEvent* event)
 {
+    wholePending_ = false;
     QPainter p(this);
     if (!picture().isNull())
         p.drawPixmap(0, 0, picture_);
+    // Only the steps that reach the rows being painted are drawn; a text is taken to reach a line
+    // above and below its own, which holds every glyph's overhang.
+    const int paintedTop = event->rect().top();
+    const int paintedBottom = event->rect().bottom();
+    const QFont* metricsFont = nullptr;
+    QFontMetricsF fm(font());
     for (const DrawStep& s : steps_) {
         const int x1 = twipsToPixels(s.x1), y1 = twipsToPixels(s.y1);
         const int x2 = twipsToPixels(s.x2), y2 = twipsToPixels(s.y2);
         switch (s.kind) {
         case DrawStep::Box:
+            if (std::max(y1, y2) + 1 < paintedTop || std::min(y1, y2) - 1 > paintedBottom)
+                break;
             p.setPen(QPen(s.color, 0));
             p.setBrush(Qt::NoBrush);
             p.drawRect(QRectF(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)));
             break;
         case DrawStep::Line:
+            if (std::max(y1, y2) + 1 < paintedTop || std::min(y1, y2) - 1 > paintedBottom)
+                break;
             p.setPen(QPen(s.color, 0));
             p.drawLine(x1, y1, x2, y2);
             break;
         case DrawStep::Text: {
+            if (!metricsFont || !(*metricsFont == s.font)) {
+                fm = QFontMetricsF(s.font);
+                metricsFont = &s.font;
+            }
+            const double line = fm.height();
+            if (y1 + 2 * line < paintedTop || y1 - line > paintedBottom)
+                break;
             p.setPen(s.color);
             p.setFont(s.font);
-            const QFontMetricsF fm(s.font);
             p.drawText(QPointF(x1, y1 + fm.ascent()), s.text);
             break;
         }

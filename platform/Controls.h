@@ -233,9 +233,12 @@ private:
     // Asks for the repaint of only what the step covers: a border is a few thin strips.
     void updateStep(const DrawStep& step);
     void addStep(const DrawStep& step);
+    static constexpr size_t kStepsUpdatedOneByOne = 64;
     mutable QPixmap picture_;
     QString pictureFile_;
     bool border_ = false;
+    // The whole box is to be repainted: the steps drawn until then need not ask for their part.
+    bool wholePending_ = false;
     std::vector<DrawStep> steps_;
     QFont drawFont_;
     QColor drawColor_ = Qt::black;

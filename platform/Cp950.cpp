@@ -1,6 +1,11 @@
 #include "Cp950.h"
 
+#include <QSysInfo>
+
+#include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <iconv.h>
 
 namespace {
@@ -17,6 +22,7 @@ public:
     Converter& operator=(const Converter&) = delete;
 
     bool valid() const { return handle_ != reinterpret_cast<iconv_t>(-1); }
+    iconv_t handle() const { return handle_; }
 
     // Converts all of in; each input sequence iconv refuses is handed to onBad, which returns how
     // many input bytes to skip (at least 1) after appending whatever stands for it to out.
@@ -63,9 +69,10 @@ Converter& encoder()
     return c;
 }
 
+// Straight into the text's own UTF-16, so that a whole file is decoded in one pass.
 Converter& decoder()
 {
-    static Converter c("UTF-8", "CP950");
+    static Converter c(QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "UTF-16LE" : "UTF-16BE", "CP950");
     return c;
 }
 
@@ -121,12 +128,40 @@ QString fromCp950(const QByteArray& bytes)
     Converter& c = decoder();
     if (!c.valid())
         return QString(bytes.size(), QChar::ReplacementCharacter);
-    QByteArray utf8;
-    c.run(bytes, utf8, [](const char*, size_t, QByteArray& out) {
-        out.append("\xEF\xBF\xBD");
-        return size_t{1};
-    });
-    return QString::fromUtf8(utf8);
+    // Every character of the code page, and the substitute for each byte outside it, comes from at
+    // least one byte and is one UTF-16 unit, so the text is never longer than the bytes.
+    QString text(bytes.size(), Qt::Uninitialized);
+    char* const begin = reinterpret_cast<char*>(text.data());
+    char* src = const_cast<char*>(bytes.constData());
+    size_t srcLeft = static_cast<size_t>(bytes.size());
+    char* dst = begin;
+    size_t dstLeft = static_cast<size_t>(bytes.size()) * sizeof(char16_t);
+    iconv(c.handle(), nullptr, nullptr, nullptr, nullptr);
+    while (srcLeft > 0) {
+        if (iconv(c.handle(), &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1))
+            break;
+        const int err = errno;
+        if (err == E2BIG || dstLeft < sizeof(char16_t)) {
+            // Not for CP950 as the C library has it; kept so that another table still reads whole.
+            const qsizetype done = dst - begin;
+            text.resize(text.size() + qsizetype(srcLeft) + 1);
+            char* const moved = reinterpret_cast<char*>(text.data());
+            dst = moved + done;
+            dstLeft = static_cast<size_t>(text.size()) * sizeof(char16_t) - static_cast<size_t>(done);
+            if (err == E2BIG)
+                continue;
+        }
+        // EILSEQ, or EINVAL for a sequence cut off by the end of the input: one U+FFFD per byte.
+        const char16_t substitute = QChar::ReplacementCharacter;
+        std::memcpy(dst, &substitute, sizeof substitute);
+        dst += sizeof substitute;
+        dstLeft -= sizeof substitute;
+        ++src;
+        --srcLeft;
+        iconv(c.handle(), nullptr, nullptr, nullptr, nullptr);
+    }
+    text.resize((dst - reinterpret_cast<char*>(text.data())) / qsizetype(sizeof(char16_t)));
+    return text;
 }
 
 bool cp950Encodable(const QString& text)
@@ -138,24 +173,31 @@ bool cp950Encodable(const QString& text)
 
 int cp950Length(const QString& text)
 {
-    // ASCII is one byte each in CP950; only the runs of other characters go through the converter.
-    int length = 0;
-    qsizetype runStart = -1;
-    const auto endRun = [&](qsizetype end) {
-        if (runStart < 0)
-            return;
+    // The length of each character the lists have shown is kept, so that measuring the cells of
+    // long lists encodes each character once, not each cell. 0: not yet known; otherwise the
+    // length plus one.
+    static std::array<std::uint8_t, 0x10000> known{};
+    const auto lengthOf = [](QStringView piece) {
         int refused = 0;
-        length += static_cast<int>(encode(text.mid(runStart, end - runStart), refused).size()) + refused;
-        runStart = -1;
+        return static_cast<int>(encode(piece.toString(), refused).size()) + refused;
     };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].unicode() < 0x80) {
-            endRun(i);
+    int length = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
             ++length;
-        } else if (runStart < 0) {
-            runStart = i;
+        } else if (QChar::isSurrogate(u)) {
+            // A pair (or a lone half) is measured as it stands.
+            const qsizetype units = QChar::isHighSurrogate(u) && i + 1 < n && text[i + 1].isLowSurrogate() ? 2 : 1;
+            length += lengthOf(QStringView(text).mid(i, units));
+            i += units - 1;
+        } else {
+            std::uint8_t& k = known[u];
+            if (k == 0)
+                k = static_cast<std::uint8_t>(lengthOf(QStringView(text).mid(i, 1)) + 1);
+            length += k - 1;
         }
     }
-    endRun(text.size());
     return length;
 }

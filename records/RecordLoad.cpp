@@ -3,6 +3,7 @@
 #include "AnalysisDocument.h"
 #include "RecordBlock.h"
 #include "Shell.h"
+#include "ShownTogether.h"
 #include "TextTable.h"
 
 namespace {
@@ -41,6 +42,7 @@ bool RecordLoad::load(const QString& name)
     const std::optional<QByteArray> bytes = RecordFile(s_.folder).read();
     if (!bytes)
         return false;
+    const ShownTogether rows({s_.設備類, s_.材料類});
     for (const 記錄行& line : linesNamed(*bytes, name))
         apply(line);
     arrange();

@@ -7,19 +7,28 @@
 namespace {
 
 // The fields of every line, records of three fields, and a check that the lines' bytes are the
-// input's, each byte in exactly one of them.
+// input's, each byte in exactly one of them, and that the input decoded as a whole gives the same
+// fields line for line.
 std::vector<QStringList> lineFields(const QByteArray& bytes)
 {
     FieldReader reader(bytes);
+    DecodedRecords decoded(bytes);
     std::vector<QStringList> lines;
     QByteArray joined;
     while (std::optional<Record> record = reader.nextRecord(3)) {
         EXPECT_EQ(record->complete, record->fields.size() == 3);
         EXPECT_EQ(record->fields.size(), record->fieldBytes.size());
+        EXPECT_TRUE(decoded.next(3));
+        QStringList whole;
+        for (QStringView field : decoded.fields())
+            whole.append(field.toString());
+        EXPECT_EQ(whole, record->fields);
+        EXPECT_EQ(decoded.complete(), record->complete);
         lines.push_back(record->fields);
         joined += record->raw;
     }
     EXPECT_TRUE(reader.atEnd());
+    EXPECT_FALSE(decoded.next(3));
     EXPECT_EQ(joined, bytes);
     return lines;
 }
@@ -52,7 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LinesCase{"QuoteInsideBareFieldStays", "ab\"c,d\r\n", {{"ab\"c", "d"}}},
                       LinesCase{"UnterminatedQuoteAtTheEnd", "\"a\",\"bc", {{"a", "bc"}}},
                       LinesCase{"FieldsBeyondTheRecordPassedOver", "1,2,3,4,\"5\r\n6\r\n", {{"1", "2", "3"}, {"6"}}},
-                      LinesCase{"BlankLinesHoldNoField", "\r\n \t\r\n\n", {{}, {}, {}}}),
+                      LinesCase{"BlankLinesHoldNoField", "\r\n \t\r\n\n", {{}, {}, {}}},
+                      // A lead byte cut off by a quote, a separator, a blank or a line end is damaged
+                      // alone; the character after it is read as it stands.
+                      LinesCase{"LeadByteBeforeEveryBoundary",
+                                "\"a\xA4\",\xFF ,b\xA4\r\n\xA4\xA4\xA4\rx\n",
+                                {{"a\uFFFD", "\uFFFD", "b\uFFFD"}, {"中\uFFFD"}, {"x"}}}),
     [](const auto& test) { return std::string(test.param.name); });
 
 // Three 13-field records: equipment with Chinese text, premises with bare codes, and one whose

@@ -8,12 +8,19 @@ namespace {
 
 bool holdsLineEnd(const QByteArray& bytes) { return bytes.contains('\r') || bytes.contains('\n'); }
 
-// Every byte belongs to exactly one record, and a record is one line.
+// Every byte belongs to exactly one record, and a record is one line; the input decoded as a
+// whole gives the same fields as the fields decoded one by one.
 void checkLines(const QByteArray& bytes, int fieldsPerRecord)
 {
     FieldReader reader(bytes);
+    DecodedRecords decoded(bytes);
     QByteArray joined;
     while (const std::optional<Record> record = reader.nextRecord(fieldsPerRecord)) {
+        FUZZ_CHECK(decoded.next(fieldsPerRecord));
+        FUZZ_CHECK(decoded.complete() == record->complete);
+        FUZZ_CHECK(qsizetype(decoded.fields().size()) == record->fields.size());
+        for (size_t i = 0; i < decoded.fields().size(); ++i)
+            FUZZ_CHECK(decoded.fields()[i] == record->fields[qsizetype(i)]);
         const QByteArray& raw = record->raw;
         FUZZ_CHECK(!raw.isEmpty());
         qsizetype body = raw.size();
@@ -46,6 +53,7 @@ void checkLines(const QByteArray& bytes, int fieldsPerRecord)
         joined += raw;
     }
     FUZZ_CHECK(reader.atEnd());
+    FUZZ_CHECK(!decoded.next(fieldsPerRecord));
     FUZZ_CHECK(joined == bytes);
 }
 

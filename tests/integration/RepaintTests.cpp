@@ -92,6 +92,50 @@ TEST_F(Repaint, EveryClickLeavesTheScreenAsAFullRepaintWould)
     expectScreenUpToDate(w, "a step back");
 }
 
+// A saved analysis longer than the window, loaded from the start screen: the screen shows every
+// row the load made as a full repaint does, also once the first row has gone and at the end.
+TEST_F(Repaint, ALongAnalysisLoadedShowsAsAFullRepaintWould)
+{
+    QStringList lines;
+    const auto quoted = [](QStringList fields) {
+        while (fields.size() < 12)
+            fields << QString();
+        for (QString& f : fields)
+            f = u'"' + f + u'"';
+        return fields.join(u',');
+    };
+    for (int i = 0; i < 60; ++i)
+        lines << quoted({"A", "設備_工具", QStringLiteral("品項%1").arg(i), QString::number(100 + i), "2",
+                         QString::number(200 + 2 * i), QString(i % 3, u'備'), i % 5 ? "1" : "0"});
+    for (int i = 0; i < 30; ++i)
+        lines << quoted({"A", "原料_材料", QStringLiteral("材料%1").arg(i), "10", "3", "30", "", "1"});
+    lines << quoted({"A", "回收期限", "0", "年", "月"});
+    ASSERT_TRUE(writeBytes(pathOf(QStringLiteral("成本分析_資料")), cp950Lines(lines)));
+    writeCatalogue({});
+
+    Image* saved = window->start->讀檔方式(1);
+    QTest::mousePress(saved, Qt::LeftButton);
+    QTest::mouseRelease(saved, Qt::LeftButton);
+    ListBox* list = window->start->讀檔清單;
+    ASSERT_EQ(list->lineCount(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    runTimers();
+    ASSERT_EQ(shell->設備明細筆數[0], 60);
+    EXPECT_TRUE(shell->設備列[0].名稱->at(0)->isVisible());
+    EXPECT_TRUE(shell->材料類->isVisible());
+    Form* w = window->模擬分析;
+    expectScreenUpToDate(w, "the analysis loaded");
+
+    click(shell->設備列[0].移除->at(0));
+    runTimers();
+    expectScreenUpToDate(w, "the first row removed");
+    ScrollBar* bar = shell->上下調整;
+    ASSERT_TRUE(bar->visible());
+    QTest::keyClick(bar, Qt::Key_End);
+    runTimers();
+    expectScreenUpToDate(w, "scrolled to the end");
+}
+
 // Frames that move over the place another one left within one click: closing the equipment
 // catalogue area moves its tables up, and the materials frame below them moves up into the
 // place they left.

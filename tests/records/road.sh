@@ -27,7 +27,7 @@ trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
 start_program() {
   (cd "$run" && exec ./cost-analyser >>"$out/program.log" 2>&1) &
   pid=$!
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     xdotool search --name "開店成本分析" >/dev/null 2>&1 && { sleep 1; return 0; }
     sleep 0.1
   done

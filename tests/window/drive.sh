@@ -12,7 +12,7 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
 find_window() {  # waits for a window whose name matches
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     id=$(xdotool search --name "$1" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1

@@ -22,17 +22,19 @@ pid=""
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
 (cd "$run" && exec ./cost-analyser >>"$out/program.log" 2>&1) &
 pid=$!
-for _ in $(seq 1 100); do
+# A loaded machine can take many seconds to start the program.
+for _ in $(seq 1 300); do
   xdotool search --name "開店成本分析" >/dev/null 2>&1 && break
   sleep 0.1
 done
 sleep 1
-main=$(xdotool search --name "開店成本分析" | head -n 1)
+main=$(xdotool search --name "開店成本分析" 2>/dev/null | head -n 1 || true)
+[ -n "$main" ] || { echo "the program showed no window" >&2; exit 1; }
 
 at() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool click 1; sleep 0.35; }
 # The message box: the one window named as the program besides the main window.
 message_box() {
-  for _ in $(seq 1 30); do
+  for _ in $(seq 1 100); do
     box=$(xdotool search --name "開店成本分析" 2>/dev/null | grep -v "^$main$" | tail -n 1 || true)
     [ -n "$box" ] && { echo "$box"; return 0; }
     sleep 0.1
