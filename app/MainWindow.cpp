@@ -87,7 +87,7 @@ MainWindow::MainWindow(const QString& folder, const Services& services, Build bu
     buildWorkArea();
     shell.銀幕調整 = [this] { 銀幕調整(); };
     // What the start screen shows: its window with the web links, the exit and the print panel.
-    start = std::make_unique<StartWindow>(shell);
+    start = std::make_unique<StartWindow>(shell, document);
     printing = std::make_unique<PrintPanel>(shell);
     buildWebLinks();
     離開->bringToFront();
@@ -117,7 +117,7 @@ void MainWindow::buildHiddenFrames()
         materials =
             std::make_unique<Materials>(Materials::Ports{shell, shell, shell, shell, shell, shell, shell, document});
         basic = std::make_unique<BasicExpenses>(BasicExpenses::Ports{shell, shell, shell, shell, shell, shell});
-        summary = std::make_unique<InvestmentSummary>(shell);
+        summary = std::make_unique<InvestmentSummary>(shell, document);
     });
     stackUnder(printing->列印範圍, [this] {
         saveWindow = std::make_unique<SaveWindow>(shell, *start);
