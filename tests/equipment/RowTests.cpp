@@ -1,3 +1,4 @@
+#include "../analysis/AnalysisFixture.h"
 #include "EquipmentFixture.h"
 #include "InvestmentSummary.h"
 
@@ -266,19 +267,10 @@ TEST_F(Rows, LayoutAndTotalsCoverMoreRowsThanSixteenBitsOfTwips)
 // as the value holds them, headed, and the totals follow when the timer runs.
 TEST_F(Rows, AWholeAnalysisShowsEveryCategorysRows)
 {
-    const auto costRow = [](const char* name, const char* price, const char* quantity, const char* remark,
-                            bool included) {
-        CostRow r;
-        r.name = QString::fromUtf8(name);
-        r.price = QString::fromUtf8(price);
-        r.quantity = QString::fromUtf8(quantity);
-        r.remark = QString::fromUtf8(remark);
-        r.included = included;
-        return r;
-    };
     Analysis a;
-    a.tables[0] = {costRow("電鑽", "1200", "2", "二手", true), costRow("扳手", "200", "3", "", false)};
-    a.tables[6] = {costRow("LED", "1200", "3", "", true)};
+    a.tables[0] = {costRow("電鑽", "1200", "2"), costRow("扳手", "200", "3", false)};
+    a.tables[0][0].remark = QStringLiteral("二手");
+    a.tables[6] = {costRow("LED", "1200", "3")};
     window->document.load(a);
     EXPECT_EQ(count(0), 2);
     EXPECT_EQ(count(6), 1);
@@ -299,7 +291,7 @@ TEST_F(Rows, AWholeAnalysisShowsEveryCategorysRows)
 
     // The rows of the next whole analysis take the controls' places; what it lacks is hidden.
     Analysis b;
-    b.tables[0] = {costRow("鐵鎚", "350", "1", "", true)};
+    b.tables[0] = {costRow("鐵鎚", "350", "1")};
     window->document.load(b);
     EXPECT_EQ(count(0), 1);
     EXPECT_EQ(row(0, 0)[0], QStringLiteral("鐵鎚"));
