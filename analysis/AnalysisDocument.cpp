@@ -118,7 +118,12 @@ void AnalysisDocument::setBasicCell(BasicArray array, int element, const QString
     if (!cell)
         return;
     *cell = text;
-    if (!isWordCell(array, element)) {
+    basicChanged(!isWordCell(array, element));
+}
+
+void AnalysisDocument::basicChanged(bool amounts)
+{
+    if (amounts) {
         basicWorked_ = true;
         summaryWorked_ = true;
     }
@@ -132,11 +137,7 @@ void AnalysisDocument::setBasicIncluded(int box, bool included)
     if (box < 0 || static_cast<size_t>(box) >= value_.basic.基本勾選.size())
         return;
     value_.basic.基本勾選[static_cast<size_t>(box)] = included;
-    basicWorked_ = true;
-    summaryWorked_ = true;
-    basicFigures(value_.basic, figures_);
-    summary();
-    tell(AnalysisPart::Basic);
+    basicChanged(true);
 }
 
 void AnalysisDocument::setBasicTableShown(BasicTable table, bool shown)
@@ -148,11 +149,7 @@ void AnalysisDocument::setBasicTableShown(BasicTable table, bool shown)
 void AnalysisDocument::applyStaffProducts()
 {
     ::applyStaffProducts(value_.basic);
-    basicWorked_ = true;
-    summaryWorked_ = true;
-    basicFigures(value_.basic, figures_);
-    summary();
-    tell(AnalysisPart::Basic);
+    basicChanged(true);
 }
 
 void AnalysisDocument::setEstimate(const QString& text)

@@ -125,7 +125,7 @@ double InvestmentSummary::published(ControlArray<Label>* labels, int index) cons
     if (!labels)
         return 0;
     const Label* l = labels->at(index);
-    return l ? parseLenient(l->tag()) : 0;
+    return l ? totalValue(l->tag()) : 0;
 }
 
 void InvestmentSummary::runTotals()
@@ -140,8 +140,6 @@ void InvestmentSummary::runTotals()
     daily->setCaption(QStringLiteral("每天需收入 0"));
 
     const auto showTotal = [total](double sum) {
-        if (!std::isfinite(sum))
-            return;
         total->setCaption(QStringLiteral("共計投資金額 ") + plainText(sum));
         total->setTag(plainText(sum));
     };

@@ -1,6 +1,7 @@
 #include "../analysis/AnalysisFixture.h"
 #include "EquipmentFixture.h"
 #include "InvestmentSummary.h"
+#include "Numbers.h"
 
 namespace {
 
@@ -60,6 +61,33 @@ TEST_F(Rows, PickedEntryBecomesATickedRowWithTheEntrysValues)
     pick(0, 3);
     EXPECT_EQ(count(0), 2);
     EXPECT_EQ(row(0, 1), row(0, 0));
+}
+
+// Rows whose product or sum a double cannot hold, and a price too long to read: the totals say
+// so, and none of them, nor the summary, shows 0.
+class HugeRows : public EquipmentFrame {};
+
+TEST_F(HugeRows, TotalsTooLargeToHoldAreNeverShownAsZero)
+{
+    const QString e308 = QStringLiteral("1") + QString(308, u'0');
+    writeCatalogue({line("工具用品", "甲", e308, "1", "0"), line("工具用品", "乙", e308, "1", "0"),
+                    line("工具用品", "丙", e308, "10", "0"),
+                    line("工具用品", "丁", QStringLiteral("9") + QString(309, u'9'), "1", "0")});
+    openArea();
+    for (int l = 1; l <= 4; ++l)
+        pick(0, l);
+    runTimers();
+    // The sum of the first two overflows; the product of the third does; the fourth price is too
+    // long to read.
+    QStringList totals;
+    for (int i = 0; i < 4; ++i)
+        totals << row(0, i)[0] + u' ' + row(0, i)[3];
+    totals.sort();
+    EXPECT_EQ(totals, (QStringList{QStringLiteral("丁 ") + kTooLarge, QStringLiteral("丙 ") + kTooLarge,
+                                   QStringLiteral("乙 ") + e308, QStringLiteral("甲 ") + e308}));
+    EXPECT_EQ(total(0), QStringLiteral("工具 ") + kTooLarge);
+    EXPECT_EQ(total(10), QStringLiteral("共計金額 ") + kTooLarge);
+    EXPECT_EQ(window->summary->成本總計(0)->caption(), QStringLiteral("共計投資金額 ") + kTooLarge);
 }
 
 TEST_F(Rows, TotalsSumTheTickedRowsWithTheirCaptions)
