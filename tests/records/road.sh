@@ -6,19 +6,7 @@
 #   tests/records/road.sh build/normal/app/cost-analyser OUTDIR
 # OUTDIR gets the program's folder and the screenshots (saved.png, loaded.png).
 set -euo pipefail
-if [ "${1:-}" != "--inside" ]; then
-  program="$(realpath "$1")"
-  out="$(realpath -m "$2")"
-  rm -rf "$out"
-  mkdir -p "$out/run"
-  cp "$program" "$out/run/cost-analyser"
-  printf '"已經同意使用條約"\r\n' | iconv -f UTF-8 -t CP950 >"$out/run/已經同意使用條約.txt"
-  unset QT_QPA_PLATFORM  # the program draws on the virtual display
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside "$out"
-fi
-
-out="$2"
-run="$out/run"
+source "$(dirname "$0")/../support/window_folder.sh"
 source "$(dirname "$0")/../support/repaint_check.sh"
 records="$run/成本分析_資料"
 pid=""

@@ -5,19 +5,7 @@
 #   tests/window/messages.sh build/normal/app/cost-analyser OUTDIR
 # OUTDIR gets the program's folder and the screenshots (no_printer.png, long_name.png).
 set -euo pipefail
-if [ "${1:-}" != "--inside" ]; then
-  program="$(realpath "$1")"
-  out="$(realpath -m "$2")"
-  rm -rf "$out"
-  mkdir -p "$out/run"
-  cp "$program" "$out/run/cost-analyser"
-  printf '"已經同意使用條約"\r\n' | iconv -f UTF-8 -t CP950 >"$out/run/已經同意使用條約.txt"
-  unset QT_QPA_PLATFORM  # the program draws on the virtual display
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --inside "$out"
-fi
-
-out="$2"
-run="$out/run"
+source "$(dirname "$0")/../support/window_folder.sh"
 pid=""
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
 (cd "$run" && exec ./cost-analyser >>"$out/program.log" 2>&1) &
