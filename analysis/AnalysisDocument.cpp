@@ -38,7 +38,8 @@ TotalsLook AnalysisDocument::tableLook(int table) const
 
 bool AnalysisDocument::validRow(int table, int row) const
 {
-    return isCostTable(table) && row >= 0 && static_cast<size_t>(row) < value_.tables[static_cast<size_t>(table)].size();
+    return isCostTable(table) && row >= 0
+           && static_cast<size_t>(row) < value_.tables[static_cast<size_t>(table)].size();
 }
 
 int AnalysisDocument::addRow(int table, CostRow row)
@@ -122,8 +123,7 @@ void AnalysisDocument::setBasicCell(BasicArray array, int element, const QString
         basicWorked_ = true;
         summaryWorked_ = true;
     }
-    basicFigures(value_.basic, figures_);
-    summary();
+    basicChanged();
     tell(AnalysisPart::Basic);
 }
 
@@ -134,9 +134,25 @@ void AnalysisDocument::setBasicIncluded(int box, bool included)
     value_.basic.基本勾選[static_cast<size_t>(box)] = included;
     basicWorked_ = true;
     summaryWorked_ = true;
+    basicChanged();
+    tell(AnalysisPart::Basic);
+}
+
+// The basic monthly total follows the cells at once; the summary keeps adding the total as the
+// basic totals last showed it, until they run again.
+void AnalysisDocument::basicChanged()
+{
+    const double published = figures_.basicPublished;
+    basicFigures(value_.basic, figures_);
+    figures_.basicPublished = published;
+}
+
+void AnalysisDocument::publishBasicTotal()
+{
+    basicWorked_ = true;
+    summaryWorked_ = true;
     basicFigures(value_.basic, figures_);
     summary();
-    tell(AnalysisPart::Basic);
 }
 
 void AnalysisDocument::setBasicTableShown(BasicTable table, bool shown)
@@ -150,8 +166,7 @@ void AnalysisDocument::applyStaffProducts()
     ::applyStaffProducts(value_.basic);
     basicWorked_ = true;
     summaryWorked_ = true;
-    basicFigures(value_.basic, figures_);
-    summary();
+    basicChanged();
     tell(AnalysisPart::Basic);
 }
 
