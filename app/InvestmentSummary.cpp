@@ -14,9 +14,9 @@ namespace {
 const QColor kBarGreen(212, 255, 212);
 }
 
-InvestmentSummary::InvestmentSummary(Shell& shell)
+InvestmentSummary::InvestmentSummary(Shell& shell, AnalysisDocument& document)
     : 總計框(new PictureBox(shell.限制範圍)), 預估金額(new TextBox(總計框)), 成本總計(總計框), 回收期限(總計框),
-      儲存此格式(new Image(總計框)), s_(shell)
+      儲存此格式(new Image(總計框)), s_(shell), document_(document)
 {
     build();
     s_.總計框 = 總計框;
@@ -95,7 +95,12 @@ void InvestmentSummary::build()
         c->setTextValue(i == 0 ? QStringLiteral("年") : QStringLiteral("月"));
         c->show();
     }
-    回收期限.onClick = [this](int) { 總結合計.switchOn(); };
+    // A typed period counts from the next run of the totals, a chosen one at once.
+    回收期限.onChange = [this](int) { document_.setPayback(回收期限(0)->textValue(), 回收期限(1)->textValue()); };
+    回收期限.onClick = [this](int) {
+        document_.setPayback(回收期限(0)->textValue(), 回收期限(1)->textValue());
+        總結合計.switchOn();
+    };
 
     儲存此格式->setStretch(true);
     儲存此格式->place(9840, 0, 1395, 435);
@@ -105,6 +110,7 @@ void InvestmentSummary::build()
 
 void InvestmentSummary::onEstimateChange()
 {
+    document_.setEstimate(預估金額->textValue());
     PictureBox* 基本開銷 = s_.基本開銷;
     if (!基本開銷 || 基本開銷->visible())
         return;

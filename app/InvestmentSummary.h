@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "Timer.h"
 
+class AnalysisDocument;
 struct Shell;
 
 // The summary bar: the user's estimate, the payback period, and the total investment with the
@@ -11,7 +12,7 @@ struct Shell;
 // the other frames publish.
 class InvestmentSummary {
 public:
-    explicit InvestmentSummary(Shell& shell);
+    InvestmentSummary(Shell& shell, AnalysisDocument& document);
 
     PictureBox* 總計框;
     TextBox* 預估金額;
@@ -26,4 +27,5 @@ private:
     void onEstimateChange();
 
     Shell& s_;
+    AnalysisDocument& document_;
 };

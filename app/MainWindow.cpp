@@ -87,7 +87,7 @@ MainWindow::MainWindow(const QString& folder, const Services& services, Build bu
     buildWorkArea();
     shell.銀幕調整 = [this] { 銀幕調整(); };
     // What the start screen shows: its window with the web links, the exit and the print panel.
-    start = std::make_unique<StartWindow>(shell);
+    start = std::make_unique<StartWindow>(shell, document);
     printing = std::make_unique<PrintPanel>(shell);
     buildWebLinks();
     離開->bringToFront();
@@ -118,7 +118,7 @@ void MainWindow::buildHiddenFrames()
             std::make_unique<Materials>(Materials::Ports{shell, shell, shell, shell, shell, shell, shell, document});
         basic =
             std::make_unique<BasicExpenses>(BasicExpenses::Ports{document, shell, shell, shell, shell, shell, shell});
-        summary = std::make_unique<InvestmentSummary>(shell);
+        summary = std::make_unique<InvestmentSummary>(shell, document);
     });
     stackUnder(printing->列印範圍, [this] {
         saveWindow = std::make_unique<SaveWindow>(shell, *start);
@@ -195,6 +195,19 @@ void MainWindow::buildWorkArea()
     離開->onMouseUp = [this](const MouseArgs&) { Shell::call(shell.services.endProgram); };
 }
 
+namespace {
+
+// The address as a reader names it, without its scheme: the option is too narrow for more.
+QString siteCaption(const QString& address)
+{
+    QString shown = QUrl(address).toDisplayString(QUrl::RemoveScheme | QUrl::StripTrailingSlash);
+    if (shown.startsWith(QStringLiteral("//")))
+        shown.remove(0, 2);
+    return shown.isEmpty() ? address : shown;
+}
+
+} // namespace
+
 void MainWindow::buildWebLinks()
 {
     PictureBox* window = start->存取檔案窗(0);
@@ -211,10 +224,12 @@ void MainWindow::buildWebLinks()
         outline->show();
     }
 
+    // The heading stands on the outlines' top edge and breaks it, as a group's title does, so it
+    // is filled with the ground of the start window's picture at that height.
     Label* heading = Label2.load(2);
     heading->setAutoSize(true);
     heading->move(600, 3840);
-    heading->setTransparent(true);
+    heading->setBackColor(QColor(244, 249, 235));
     heading->setCaption(QStringLiteral(" ( 開啟官方網站 ) "));
     heading->show();
 
@@ -222,7 +237,7 @@ void MainWindow::buildWebLinks()
         float left, top, width;
         QString caption;
     } options[] = {
-        {600, 4080, 2775, 主網站位址},
+        {600, 4080, 2775, siteCaption(主網站位址)},
         {600, 4440, 1695, QStringLiteral("繁體中文網")},
         {600, 4800, 1815, QStringLiteral("簡體中文網")},
         {2280, 4440, 1215, QStringLiteral("留言板")},

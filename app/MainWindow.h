@@ -41,9 +41,9 @@ public:
     // How the window is shown when Load is over (maximized); tests give it a fixed size.
     std::function<void()> showWindow;
 
-    Shell shell;
-    // The analysis the window shows; every subsystem built after it edits it and follows it.
+    // The analysis the frames show and edit; it outlives every subsystem.
     AnalysisDocument document;
+    Shell shell;
     PictureStore 圖庫;
     Form* 模擬分析;
     PictureBox* 限制範圍;

@@ -4,6 +4,28 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt stops with abort(), and a core dump, when it finds no display to open a window on; whoever
+// started the program from a terminal is told what it needs instead.
+void startingHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        qtHandler(type, context, text);
+        return;
+    }
+    std::fputs("cost-analyser: no display to open the window on. The program needs a desktop; "
+               "without one, start it under a virtual display: xvfb-run -a scripts/run.sh\n",
+               stderr);
+    std::_Exit(1);
+}
+
+} // namespace
 
 Program::PixelDensity::PixelDensity()
 {
@@ -12,8 +34,11 @@ Program::PixelDensity::PixelDensity()
         qputenv("QT_FONT_DPI", "96");
 }
 
+Program::DisplayCheck::DisplayCheck() { qtHandler = qInstallMessageHandler(startingHandler); }
+
 Program::Program(int& argc, char** argv) : app_(argc, argv)
 {
+    qInstallMessageHandler(qtHandler);
     installFontSubstitutions();
     if (qtTexts_.load(QLocale(QLocale::Chinese, QLocale::Taiwan), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

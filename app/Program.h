@@ -23,6 +23,11 @@ private:
     struct PixelDensity {
         PixelDensity();
     } density_;
+    // While the application starts: no display to open a window on ends the program with a
+    // message and status 1.
+    struct DisplayCheck {
+        DisplayCheck();
+    } displayCheck_;
     QApplication app_;
     QTranslator qtTexts_;
     QtBrowser browser_;

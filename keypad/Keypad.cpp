@@ -14,9 +14,43 @@
 #include "Timers.h"
 #include "WindowPort.h"
 
+#include <QChildEvent>
+#include <QEvent>
+#include <QWidget>
 #include <vector>
 
 namespace {
+
+// While the keypad is open the frame layouts bring frames to the front of the work area; the
+// keypad goes back in front of them at once, or a press on a key would reach the cell beneath.
+class StaysInFront : public QObject {
+public:
+    explicit StaysInFront(QWidget* keypad) : QObject(keypad), keypad_(keypad)
+    {
+        QWidget* area = keypad->parentWidget();
+        area->installEventFilter(this);
+        for (QObject* child : area->children())
+            if (child != keypad && child->isWidgetType())
+                child->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched == keypad_->parentWidget()) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child != keypad_ && child->isWidgetType())
+                child->installEventFilter(this);
+        } else if (event->type() == QEvent::ZOrderChange && watched != keypad_->parentWidget()
+                   && !keypad_->isHidden()) {
+            keypad_->raise();
+        }
+        return false;
+    }
+
+private:
+    QWidget* keypad_;
+};
 
 const QColor kLight(122, 144, 124);
 const QColor kDark(57, 68, 114);
@@ -258,6 +292,7 @@ void Keypad::build()
     數字框->setPictureFile(pictures::kKeypad);
     數字框->place(0, 0, 1860, 1725);
     數字框->hide();
+    new StaysInFront(數字框);
 
     for (int i = 0; i < keys::kCount; ++i) {
         Label* key = 數字按鈕.load(i);

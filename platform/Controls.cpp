@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyledItemDelegate>
 #include <QValidator>
 
 #include <algorithm>
@@ -484,6 +485,21 @@ void ListBox::copyLookFrom(const Control& other) { Control::copyLookFrom(other);
 
 // ------------------------------------------------------------------------------------- ComboBox
 
+namespace {
+
+// The Ming faces fill their whole line height, so a line of the drop-down gets a pixel above and
+// below, or the glyphs of the last one run into the frame of the list.
+class ListLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(0, 2);
+    }
+};
+
+} // namespace
+
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), Control(this)
 {
     // Qt takes a typed text that matches a line as a choice of that line when the editing ends
@@ -494,6 +510,7 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), Control(this)
     setLineEdit(edit);
     connect(edit, &QLineEdit::editingFinished, this, [this] { finishingEdit_ = false; });
     setInsertPolicy(QComboBox::NoInsert);
+    setItemDelegate(new ListLineDelegate(this));
     lineEdit()->setMouseTracking(true);
     connect(this, &QComboBox::activated, this, [this](int) {
         if (!finishingEdit_)
@@ -503,6 +520,13 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), Control(this)
 }
 
 void ComboBox::setTextValue(const QString& text) { setEditText(text); }
+
+// The window's drop-downs hold a few lines each: all of them are shown, none behind a scroll bar.
+void ComboBox::showPopup()
+{
+    setMaxVisibleItems(std::max(count(), 1));
+    QComboBox::showPopup();
+}
 
 void ComboBox::setListIndex(int i)
 {

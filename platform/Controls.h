@@ -139,6 +139,7 @@ public:
     int listIndex() const { return currentIndex(); }
     void setListIndex(int i);
     void setCharFilter(std::function<bool(QChar)> accepts);
+    void showPopup() override;
 
 private:
     std::function<bool(QChar)> accepts_;

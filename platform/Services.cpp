@@ -1,5 +1,6 @@
 #include "Services.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFontMetricsF>
 #include <QMessageBox>
@@ -7,13 +8,60 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 
 bool QtBrowser::open(const QUrl& url) { return QDesktopServices::openUrl(url); }
+
+namespace {
+
+// Keeps `head` characters of the start and `tail` of the end, never splitting a surrogate pair.
+QString cutMiddle(const QString& line, qsizetype head, qsizetype tail)
+{
+    if (head > 0 && line.at(head - 1).isHighSurrogate())
+        --head;
+    if (tail > 0 && line.at(line.size() - tail).isLowSurrogate())
+        --tail;
+    return line.first(head) + QChar(0x2026) + line.last(tail);
+}
+
+// A line wider than the screen can only come from a long name or text of the user's; it loses its
+// middle, where that text stands, down to a third of the screen, which the box shows on one line.
+QString fitLine(const QString& line, const QFontMetricsF& fm, qreal screenWidth)
+{
+    if (fm.horizontalAdvance(line) <= screenWidth)
+        return line;
+    const qreal width = screenWidth / 3;
+    qsizetype low = 0;
+    qsizetype high = line.size() - 1;
+    while (low < high) {
+        const qsizetype kept = (low + high + 1) / 2;
+        if (fm.horizontalAdvance(cutMiddle(line, (kept + 1) / 2, kept / 2)) <= width)
+            low = kept;
+        else
+            high = kept - 1;
+    }
+    return cutMiddle(line, (low + 1) / 2, low / 2);
+}
+
+QString fitScreen(QWidget* window, const QString& text)
+{
+    const QScreen* screen = window ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return text;
+    const QFontMetricsF fm(QApplication::font("QMessageBox"));
+    const qreal width = screen->availableGeometry().width();
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        line = fitLine(line, fm, width);
+    return lines.join(u'\n');
+}
+
+} // namespace
 
 void informUser(const Services& services, QWidget* window, const QString& text)
 {
     if (services.messages)
-        services.messages->inform(window, QStringLiteral("開店成本分析"), text);
+        services.messages->inform(window, QStringLiteral("開店成本分析"), fitScreen(window, text));
 }
 
 void QtMessageBox::inform(QWidget* parent, const QString& title, const QString& text)

@@ -95,4 +95,5 @@ struct Services {
 };
 
 // The program's own message box, under its title, over `window`; nothing without a message box.
+// A line wider than the screen is cut in its middle with an ellipsis, so the box fits the screen.
 void informUser(const Services& services, QWidget* window, const QString& text);

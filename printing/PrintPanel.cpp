@@ -476,4 +476,6 @@ void PrintPanel::確定列印()
         printer_.setCopies(copies);
     drawSheetBody(printer_, *measurer_, source_, o);
     printer_.endDocument();
+    if (printer_.refused())
+        informUser(s_.services, s_.模擬分析, QStringLiteral("沒有可以使用的印表機，這次沒有列印。"));
 }

@@ -23,6 +23,8 @@ public:
     int copies() const { return copies_; }
     // Sends the page, if anything was drawn on it.
     void endDocument();
+    // Whether this document found no printer to start on.
+    bool refused() const { return refused_; }
 
     bool setFontName(const QString& name) override;
     bool setFontSize(double points) override;

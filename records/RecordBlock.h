@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Analysis.h"
 #include "RecordFile.h"
 
 #include <QString>
@@ -9,8 +10,8 @@
 #include <optional>
 #include <vector>
 
-// What one saved analysis holds: the 行標記 of each kind of line, the texts of the window that a
-// save turns into a block of 記錄行, and how a load reads an include state back.
+// What one saved analysis holds: the 行標記 of each kind of line, the block of 記錄行 a save makes
+// of an analysis, the analysis a load reads out of one, and how an include state reads back.
 
 namespace marker {
 inline const QString 場地 = QStringLiteral("基本_場地");
@@ -32,29 +33,21 @@ int equipmentCategoryOf(const QString& text);
 // The twenty markers in the order their lines stand in a block.
 const QStringList& 行標記表();
 
-// One row of a cost table: its cell captions in the order of the line's values, and its include box.
-struct CostRowTexts {
-    QStringList cells;
-    bool included = false;
-};
+// A cost row's cells in the order of its line's values: 名稱, 金額, 數量, 共計, 備註; a goods
+// row 名稱, 金額, 數量, 共計, 售價, 利潤, 備註.
+QStringList lineCellsOf(const CostRow& row, bool goods);
+CostRow costRowOfCells(const QStringList& cells, bool goods, bool included);
 
-// The texts the window shows, by the element index of each cell array.
-struct AnalysisTexts {
-    std::array<QString, 7> 基本租金;
-    std::array<QString, 4> 使用電費, 使用水費, 包吃費, 包住費, 住宿開銷;
-    std::array<QString, 9> 員工費用;
-    std::array<bool, 9> 基本勾選{};
-    std::array<std::vector<CostRowTexts>, 10> 設備;
-    std::vector<CostRowTexts> 材料; // 名稱, 金額, 數量, 共計, 備註
-    std::vector<CostRowTexts> 商品; // 名稱, 金額, 數量, 共計, 售價, 利潤, 備註
-    QString 預估金額;
-    QString 回收年 = QStringLiteral("年");
-    QString 回收月 = QStringLiteral("月");
-};
+// The block of one analysis in the order of 行標記表: a basic row only when it holds something
+// (the premises' address, remark and kind, never their phone numbers), one line per table row, the
+// payback line always last. Nothing caps the number of lines.
+std::vector<記錄行> collectBlock(const QString& name, const Analysis& analysis);
 
-// The block of one analysis in the order of 行標記表: a basic row only when it holds something,
-// one line per table row, the payback line always last. Nothing caps the number of lines.
-std::vector<記錄行> collectBlock(const QString& name, const AnalysisTexts& texts);
+// What a load makes of the lines of one name in a fresh window: each basic line fills its cells and
+// include boxes and shows its table, later lines of a kind over earlier ones; each table line adds
+// a row, beyond the 16-bit row count none; the materials section opens for a materials or goods
+// row; the last payback line gives the estimate and the period.
+Analysis analysisOfBlock(const std::vector<記錄行>& lines);
 
 QString includeText(bool included); // "1" or "0"
 

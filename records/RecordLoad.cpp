@@ -41,7 +41,7 @@ void showHeaders(const ControlArray<Label>* headers, int first, int last)
 
 } // namespace
 
-RecordLoad::RecordLoad(Shell& shell) : s_(shell) {}
+RecordLoad::RecordLoad(Shell& shell, AnalysisDocument& document) : s_(shell), document_(document) {}
 
 bool RecordLoad::load(const QString& name)
 {
@@ -146,7 +146,7 @@ void RecordLoad::staffLine(const 記錄行& line)
 void RecordLoad::equipmentLine(int k, const 記錄行& line)
 {
     // A row beyond the table is left out.
-    if (!s_.document || !TextTable::validRow(s_.設備明細筆數[k]))
+    if (!TextTable::validRow(s_.設備明細筆數[k]))
         return;
     showAt(s_.增加設備框, 0, 120);
     if (Label* heading = s_.設備說明 ? s_.設備說明->at(k) : nullptr)
@@ -158,7 +158,7 @@ void RecordLoad::equipmentLine(int k, const 記錄行& line)
     row.total = line.value(4);
     row.remark = line.value(5);
     row.included = equipmentInclude(k, line.value(6)).value_or(false);
-    const int n = s_.document->addRow(k, row);
+    const int n = document_.addRow(k, row);
     const Shell::EquipmentRows& r = s_.設備列[k];
     showFileTexts({r.名稱, r.金額, r.數量, r.共計, r.備註}, n, line);
 }
@@ -166,7 +166,7 @@ void RecordLoad::equipmentLine(int k, const 記錄行& line)
 void RecordLoad::materialsLine(int table, const 記錄行& line)
 {
     const bool goods = table == 1;
-    if (!s_.document || !TextTable::validRow(goods ? s_.商品明細筆數 : s_.材料明細筆數))
+    if (!TextTable::validRow(goods ? s_.商品明細筆數 : s_.材料明細筆數))
         return;
     s_.增加材料框->show();
     showHeaders(s_.materials.開頭說明, goods ? 20 : 10, goods ? 26 : 14);
@@ -184,7 +184,7 @@ void RecordLoad::materialsLine(int table, const 記錄行& line)
         row.remark = line.value(5);
         row.included = includeLenient(line.value(6));
     }
-    const int n = s_.document->addRow(goods ? kGoodsTable : kMaterialsTable, row);
+    const int n = document_.addRow(goods ? kGoodsTable : kMaterialsTable, row);
     const std::vector<const ControlArray<Label>*> cells =
         goods
             ? std::vector<const ControlArray<Label>*>{s_.商品名稱, s_.商品金額, s_.商品數量, s_.商品共計,

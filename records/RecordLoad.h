@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class AnalysisDocument;
 struct Shell;
 class CheckBox;
 class PictureBox;
@@ -22,7 +23,7 @@ class Label;
 // after the load has returned.
 class RecordLoad {
 public:
-    explicit RecordLoad(Shell& shell);
+    RecordLoad(Shell& shell, AnalysisDocument& document);
 
     // False, and nothing changed, when the record file is missing or cannot be read.
     bool load(const QString& name);
@@ -47,4 +48,5 @@ private:
     void openTable(PictureBox* table, PictureBox* panel);
 
     Shell& s_;
+    AnalysisDocument& document_;
 };

@@ -23,25 +23,25 @@ void readCells(std::array<QString, N>& out, const ControlArray<Label>* cells)
         out[i] = captionOf(cells, static_cast<int>(i));
 }
 
-std::vector<CostRowTexts> rowsOf(std::initializer_list<const ControlArray<Label>*> cells,
-                                 const ControlArray<CheckBox>* include, int count)
+std::vector<CostRow> rowsOf(std::initializer_list<const ControlArray<Label>*> cells,
+                            const ControlArray<CheckBox>* include, int count, bool goods)
 {
-    std::vector<CostRowTexts> rows;
+    std::vector<CostRow> rows;
     for (int n = 0; n < count; ++n) {
-        CostRowTexts row;
+        QStringList texts;
         for (const ControlArray<Label>* column : cells)
-            row.cells.append(captionOf(column, n));
-        row.included = ticked(include, n);
-        rows.push_back(std::move(row));
+            texts.append(captionOf(column, n));
+        rows.push_back(costRowOfCells(texts, goods, ticked(include, n)));
     }
     return rows;
 }
 
 } // namespace
 
-AnalysisTexts analysisTextsOf(const Shell& s)
+Analysis analysisTextsOf(const Shell& s)
 {
-    AnalysisTexts t;
+    Analysis a;
+    BasicPart& t = a.basic;
     readCells(t.基本租金, s.基本租金);
     readCells(t.使用電費, s.使用電費);
     readCells(t.使用水費, s.使用水費);
@@ -54,19 +54,20 @@ AnalysisTexts analysisTextsOf(const Shell& s)
 
     for (int k = 0; k < 10; ++k) {
         const Shell::EquipmentRows& r = s.設備列[k];
-        t.設備[static_cast<size_t>(k)] = rowsOf({r.名稱, r.金額, r.數量, r.共計, r.備註}, r.勾選, s.設備明細筆數[k]);
+        a.tables[static_cast<size_t>(k)] =
+            rowsOf({r.名稱, r.金額, r.數量, r.共計, r.備註}, r.勾選, s.設備明細筆數[k], false);
     }
-    t.材料 = rowsOf({s.材料名稱, s.材料金額, s.材料數量, s.材料共計, s.材料備註}, s.材料勾選, s.材料明細筆數);
-    t.商品 = rowsOf({s.商品名稱, s.商品金額, s.商品數量, s.商品共計, s.商品售價, s.商品利潤, s.商品備註}, s.商品勾選,
-                    s.商品明細筆數);
+    a.tables[kMaterialsTable] =
+        rowsOf({s.材料名稱, s.材料金額, s.材料數量, s.材料共計, s.材料備註}, s.材料勾選, s.材料明細筆數, false);
+    a.tables[kGoodsTable] = rowsOf({s.商品名稱, s.商品金額, s.商品數量, s.商品共計, s.商品售價, s.商品利潤, s.商品備註},
+                                   s.商品勾選, s.商品明細筆數, true);
 
-    if (s.預估金額)
-        t.預估金額 = s.預估金額->textValue();
+    a.預估金額 = s.預估金額 ? s.預估金額->textValue() : QString();
     if (s.回收期限) {
         if (const ComboBox* years = s.回收期限->at(0))
-            t.回收年 = years->textValue();
+            a.回收年 = years->textValue();
         if (const ComboBox* months = s.回收期限->at(1))
-            t.回收月 = months->textValue();
+            a.回收月 = months->textValue();
     }
-    return t;
+    return a;
 }

@@ -4,7 +4,7 @@
 
 struct Shell;
 
-// The texts of the window that a save writes: the basic cells and include boxes, the live rows of
-// the equipment, materials and goods tables (their cells, never their row tables), the estimate and
+// The analysis as the window shows it: the basic cells and include boxes, the live rows of the
+// equipment, materials and goods tables (their cells, never their row tables), the estimate and
 // the payback period.
-AnalysisTexts analysisTextsOf(const Shell& shell);
+Analysis analysisTextsOf(const Shell& shell);

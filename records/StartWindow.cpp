@@ -5,7 +5,8 @@
 #include "RecordLoad.h"
 #include "Shell.h"
 
-StartWindow::StartWindow(Shell& shell) : 存取檔案窗(shell.模擬分析), 讀檔方式(nullptr), 讀檔清單(nullptr), s_(shell)
+StartWindow::StartWindow(Shell& shell, AnalysisDocument& document)
+    : 存取檔案窗(shell.模擬分析), 讀檔方式(nullptr), 讀檔清單(nullptr), s_(shell), document_(document)
 {
     PictureBox* window = 存取檔案窗.load(0);
     window->place(240, 1560, 4095, 6150);
@@ -89,7 +90,7 @@ void StartWindow::listClicked()
         return;
     const QString name = 讀檔清單->line(i);
     // A file that has gone since the list was filled loads nothing; the start screen stays.
-    if (!RecordLoad(s_).load(name))
+    if (!RecordLoad(s_, document_).load(name))
         return;
     存取檔案窗(0)->setTag(QStringLiteral("1"));
     session.current = name;

@@ -4,12 +4,13 @@
 #include "Controls.h"
 #include "RecordSession.h"
 
+class AnalysisDocument;
 struct Shell;
 
 // The start screen: a new analysis, or one of the saved ones.
 class StartWindow {
 public:
-    explicit StartWindow(Shell& shell);
+    StartWindow(Shell& shell, AnalysisDocument& document);
 
     // (0) the start screen; (1) the save window and (2) its name panel belong to the SaveWindow.
     ControlArray<PictureBox> 存取檔案窗;
@@ -26,6 +27,7 @@ private:
     void fillList();
     void listClicked();
     Shell& s_;
+    AnalysisDocument& document_;
     // The list holds only the line that says there is no record file.
     bool placeholder_ = false;
     bool quiet_ = false;

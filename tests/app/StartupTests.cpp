@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -121,6 +122,26 @@ TEST_F(Startup, WebLinksOpenOnlyTheSelectedPage)
         ASSERT_EQ(browser.opened.size(), 1u) << c.option;
         EXPECT_EQ(browser.opened[0].toString(), c.url);
     }
+}
+
+TEST_F(Startup, TheWebLinkBlockShowsItsWordsWhole)
+{
+    open();
+    PictureBox* start = window->start->存取檔案窗(0);
+    // The heading breaks the outlines' top edge: where it stands the edge does not run through.
+    const QImage shown = start->grab().toImage();
+    const QRect heading = window->Label2(2)->geometry();
+    for (const Shape* outline : {window->Shape3(3), window->Shape3(4)}) {
+        const int edge = outline->geometry().top();
+        ASSERT_TRUE(heading.top() <= edge && edge <= heading.bottom()) << edge;
+        const QColor line = outline == window->Shape3(3) ? QColor(255, 255, 255) : QColor(128, 128, 128);
+        for (int x = heading.left(); x <= heading.right(); ++x)
+            EXPECT_NE(shown.pixelColor(x, edge), line) << "x " << x << ", y " << edge;
+    }
+    // Each option holds its caption whole, the address among them.
+    EXPECT_TRUE(window->網址選擇(0)->caption().contains(QUrl(主網站位址).host()));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_LE(window->網址選擇(i)->sizeHint().width(), window->網址選擇(i)->width()) << i;
 }
 
 TEST_F(Startup, AnUnavailableBrowserIsIgnored)

@@ -82,6 +82,36 @@ TEST_F(KeypadPlacement, InFrontOfTheFrames)
     EXPECT_EQ(area->childAt(onKey5), static_cast<QWidget*>(key(5)));
 }
 
+// What restacks the frames while the keypad is open leaves it over them, so a press on a key
+// never reaches a cell beneath it.
+TEST_F(KeypadPlacement, StaysInFrontWhileTheFramesAreRestacked)
+{
+    const struct {
+        const char* what;
+        std::function<void()> restack;
+    } cases[] = {
+        {"外框排列", [&] { shell->外框排列(); }},
+        {"基本框排列位置", [&] { shell->基本框排列位置(); }},
+        {"總計框排列位置", [&] { shell->總計框排列位置(); }},
+        {"a frame brought to the front", [&] { shell->增加材料框->bringToFront(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        openOn(13);
+        for (PictureBox* frame : {shell->增加材料框, shell->基本開銷, shell->總計框})
+            frame->show();
+        c.restack();
+        // Wherever the layout put them, every frame now lies where the keypad is.
+        for (PictureBox* frame : {shell->增加材料框, shell->基本開銷, shell->總計框})
+            frame->place(keypad()->left() - 300, keypad()->top() - 300, 4000, 4000);
+        const QPoint onKey5 = keypad()->geometry().topLeft() + QPoint(45, 45);
+        EXPECT_EQ(shell->限制範圍->childAt(onKey5), static_cast<QWidget*>(key(5)));
+        type("5");
+        EXPECT_EQ(text(13), QStringLiteral("5"));
+        type("=");
+    }
+}
+
 // The keypad under the lowest cell reaches past the window; the work area and its scroll bar
 // grow so that the confirm key can be scrolled into view.
 TEST_F(KeypadPlacement, ALowKeypadStaysWithinScrollingReach)

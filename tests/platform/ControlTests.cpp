@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -586,6 +587,25 @@ TEST_F(Surface, ComboBoxClicksOnAChoiceFromItsListNeverOnTypedText)
         c.act(box, other);
         EXPECT_EQ(clicks, c.clicks) << c.how;
         EXPECT_EQ(box.textValue(), QString::fromUtf8(c.text)) << c.how;
+    }
+}
+
+TEST_F(Surface, ADropDownShowsEveryLineWholeWithRoomAroundItsText)
+{
+    for (const int lines : {1, 7, 11, 13}) {
+        ComboBox box(&form);
+        box.setFontFace(QStringLiteral("新細明體"), 9);
+        box.place(0, 0, 735, 300);
+        for (int i = 1; i <= lines; ++i)
+            box.addLine(QString::number(i) + QStringLiteral("年"));
+        box.show();
+        box.showPopup();
+        QAbstractItemView* view = box.view();
+        const QRect last = view->visualRect(view->model()->index(lines - 1, 0));
+        EXPECT_TRUE(view->viewport()->rect().contains(last)) << lines;
+        EXPECT_EQ(view->verticalScrollBar()->maximum(), 0) << lines;
+        EXPECT_GE(last.height(), QFontMetrics(box.font()).height() + 2) << lines;
+        box.hidePopup();
     }
 }
 

@@ -67,14 +67,34 @@ TEST_F(PanelFixture, ThePrinterGetsTheTextsAndBoxesOfThePreviewAtTheSamePlaces)
     EXPECT_EQ(panel->Picture2->drawing().size(), 10u);
 }
 
-TEST_F(PanelFixture, WithoutAPrinterPrintingDoesNothingAndSaysNothing)
+TEST_F(PanelFixture, WithoutAPrinterPrintingSaysSoOnceAndLeavesThePanelAsItWas)
 {
     printer.succeed = false;
     openPanel();
     tick(panel->列印勾選(4));
+    tick(panel->紙張大小(1));
+    panel->列印份數->setTextValue(QStringLiteral("3"));
+    const float panelWidth = panel->列印範圍->width();
+    const auto page = panel->Picture2->drawing().size();
     pressButton(2);
     ASSERT_FALSE(printer.calls.isEmpty());
     EXPECT_TRUE(printer.calls.front().startsWith("begin"));
     EXPECT_EQ(printer.calls.size(), 1); // one attempt, no drawing, no end
-    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(messages.texts, QStringList({"沒有可以使用的印表機，這次沒有列印。"}));
+    EXPECT_EQ(messages.titles, QStringList({"開店成本分析"}));
+
+    EXPECT_FLOAT_EQ(panel->列印範圍->width(), panelWidth);
+    EXPECT_TRUE(panel->選項欄(3)->visible());
+    EXPECT_FALSE(panel->列印功能(0)->visible());
+    EXPECT_TRUE(panel->Picture2->visible());
+    EXPECT_EQ(panel->Picture2->drawing().size(), page);
+    EXPECT_TRUE(panel->紙張大小(1)->value());
+    EXPECT_EQ(panel->列印份數->textValue(), QStringLiteral("3"));
+
+    // A printer found again prints, and says nothing.
+    printer.succeed = true;
+    printer.calls.clear();
+    pressButton(2);
+    EXPECT_EQ(printer.calls.last(), QStringLiteral("end"));
+    EXPECT_EQ(messages.texts.size(), 1);
 }

@@ -15,13 +15,14 @@
 
 namespace {
 
-CostRowTexts row(const QStringList& cells, bool included) { return {cells, included}; }
+CostRow row(const QStringList& cells, bool included) { return costRowOfCells(cells, cells.size() == 7, included); }
 
 // Something in every kind of line: premises, all the other basic rows, equipment of three
 // categories (one unticked), materials, goods and the payback period.
-AnalysisTexts fullAnalysis()
+Analysis fullAnalysis()
 {
-    AnalysisTexts t;
+    Analysis a;
+    BasicPart& t = a.basic;
     t.基本租金 = {QStringLiteral("店面"),  QStringLiteral("15000"), QStringLiteral("500"),
                   QStringLiteral("30000"), QStringLiteral("50000"), QStringLiteral("台北市中山路100號"),
                   QStringLiteral("近捷運")};
@@ -34,16 +35,16 @@ AnalysisTexts fullAnalysis()
     t.包住費 = {QString(), QStringLiteral("6000"), QStringLiteral("200"), QStringLiteral("雅房")};
     t.住宿開銷 = {QString(), QString(), QString(), QStringLiteral("水電另計")};
     t.基本勾選 = {true, false, true, true, true, true, false, true, false};
-    t.設備[0] = {row({"電鑽", "1500", "1", "1500", "二手"}, true), row({"扳手", "200", "3", "600", ""}, false)};
-    t.設備[1] = {row({"壁紙", "80", "20", "1600", ""}, true)};
-    t.設備[6] = {row({"LED", "1200", "3", "3600", ""}, true)};
-    t.材料 = {row({"麵粉", "50", "10", "500", "中筋"}, true)};
-    t.商品 = {row({"汽水", "12", "3", "36", "10", "-6", "促銷"}, false),
-              row({"豆漿", "8", "10", "80", "15", "70", ""}, true)};
-    t.預估金額 = QStringLiteral("500000");
-    t.回收年 = QStringLiteral("3年");
-    t.回收月 = QStringLiteral("6月");
-    return t;
+    a.tables[0] = {row({"電鑽", "1500", "1", "1500", "二手"}, true), row({"扳手", "200", "3", "600", ""}, false)};
+    a.tables[1] = {row({"壁紙", "80", "20", "1600", ""}, true)};
+    a.tables[6] = {row({"LED", "1200", "3", "3600", ""}, true)};
+    a.tables[kMaterialsTable] = {row({"麵粉", "50", "10", "500", "中筋"}, true)};
+    a.tables[kGoodsTable] = {row({"汽水", "12", "3", "36", "10", "-6", "促銷"}, false),
+                             row({"豆漿", "8", "10", "80", "15", "70", ""}, true)};
+    a.預估金額 = QStringLiteral("500000");
+    a.回收年 = QStringLiteral("3年");
+    a.回收月 = QStringLiteral("6月");
+    return a;
 }
 
 TEST(RecordBlock, EveryKindOfLineIsWrittenInOrderAsTwelveQuotedTexts)
@@ -73,7 +74,7 @@ TEST(RecordBlock, EveryKindOfLineIsWrittenInOrderAsTwelveQuotedTexts)
 
 TEST(RecordBlock, NewAnalysisIsTheSinglePaybackLine)
 {
-    AnalysisTexts t;
+    Analysis t;
     t.預估金額 = QStringLiteral("0");
     EXPECT_EQ(encodeBlock(collectBlock(QStringLiteral("A"), t)).bytes,
               cp950Lines({R"("A","回收期限","0","年","月","","","","","","","")"}));
@@ -98,7 +99,8 @@ TEST(RecordBlock, BasicRowsAreWrittenWhenTheirMonthlyCellOrRemarkHoldsSomething)
         {"", "15000", "", "", {"基本_電費", "基本_水費", "基本_員工", "基本_包吃", "基本_包住", "基本_開銷"}},
     };
     for (const auto& c : cases) {
-        AnalysisTexts t;
+        Analysis a;
+        BasicPart& t = a.basic;
         t.基本租金[0] = QString::fromUtf8(c.item);
         t.基本租金[1] = QString::fromUtf8(c.monthly);
         for (auto* cells : {&t.使用電費, &t.使用水費, &t.包吃費, &t.包住費, &t.住宿開銷}) {
@@ -110,7 +112,7 @@ TEST(RecordBlock, BasicRowsAreWrittenWhenTheirMonthlyCellOrRemarkHoldsSomething)
         t.員工費用[7] = QString::fromUtf8(c.daily);
         t.員工費用[8] = QString::fromUtf8(c.remark);
         QStringList written;
-        for (const 記錄行& l : collectBlock(QStringLiteral("A"), t))
+        for (const 記錄行& l : collectBlock(QStringLiteral("A"), a))
             if (l.marker != marker::回收期限)
                 written.append(l.marker);
         EXPECT_EQ(written, c.markers) << c.item << "|" << c.monthly << "|" << c.remark;
@@ -124,9 +126,9 @@ TEST(RecordBlock, AnyTextThatWouldNotReadBackIsRefused)
         QStringLiteral("換\n行"), QStringLiteral("한글"),  QString::fromUtf8("\xF0\x9F\x98\x80"),
     };
     for (const QString& bad : cases) {
-        EXPECT_EQ(encodeBlock(collectBlock(bad, AnalysisTexts())).refused, bad);
-        AnalysisTexts t;
-        t.設備[3] = {row({"椅子", "500", "2", "1000", bad}, true)};
+        EXPECT_EQ(encodeBlock(collectBlock(bad, Analysis())).refused, bad);
+        Analysis t;
+        t.tables[3] = {row({"椅子", "500", "2", "1000", bad}, true)};
         const EncodedBlock block = encodeBlock(collectBlock(QStringLiteral("A"), t));
         EXPECT_EQ(block.refused, bad);
         EXPECT_TRUE(block.bytes.isEmpty());
@@ -135,9 +137,9 @@ TEST(RecordBlock, AnyTextThatWouldNotReadBackIsRefused)
 
 TEST(RecordBlock, TheBlockIsNotCappedAtThreeThousandLines)
 {
-    AnalysisTexts t;
+    Analysis t;
     for (int k = 0; k < 10; ++k)
-        t.設備[static_cast<size_t>(k)].assign(400, row({"x", "1", "1", "1", ""}, true));
+        t.tables[static_cast<size_t>(k)].assign(400, row({"x", "1", "1", "1", ""}, true));
     EXPECT_EQ(collectBlock(QStringLiteral("A"), t).size(), 4001u);
 }
 

@@ -3,7 +3,10 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QApplication>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -65,6 +68,49 @@ TEST_F(SaveWindowTest, ANewAnalysisIsNamedSavedAndThenOffersTheThreeChoices)
     EXPECT_TRUE(save->namePanel()->visible());
     EXPECT_EQ(save->記錄檔名->textValue(), QString());
     EXPECT_FALSE(save->成本存檔->isEnabled());
+}
+
+TEST_F(SaveWindowTest, ALongNameIsSavedWholeAndCutInTheMiddleOfItsMessage)
+{
+    openWindow();
+    startNew();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const qreal screenWidth = screen->availableGeometry().width();
+    const QFontMetricsF fm(QApplication::font("QMessageBox"));
+    const struct {
+        QString name;
+        bool cut;
+    } cases[] = {
+        {QStringLiteral("早餐店"), false},
+        {QStringLiteral("起") + QString(2998, QChar(u'店')) + QStringLiteral("止"), true},
+        {QStringLiteral("head") + QString(2992, QChar(u'x')) + QStringLiteral("tail"), true},
+    };
+    for (const auto& c : cases) {
+        messages.texts.clear();
+        openSaveWindow();
+        if (save->存檔方式(1)->visible())
+            choose(1);
+        save->記錄檔名->setTextValue(c.name);
+        click(save->成本存檔);
+        EXPECT_TRUE(recordBytes().endsWith(recordLines({c.name + ",回收期限,0,年,月"})));
+        ASSERT_EQ(messages.texts.size(), 1);
+        const QString& shown = messages.texts[0];
+        const QString whole = QStringLiteral("完成 [ ") + c.name + QStringLiteral(" ] 成本資料儲存");
+        if (!c.cut) {
+            EXPECT_EQ(shown, whole);
+            continue;
+        }
+        // On one line of the box, a third of the screen wide, and no shorter than it must be.
+        EXPECT_LE(fm.horizontalAdvance(shown), screenWidth / 3);
+        EXPECT_GT(fm.horizontalAdvance(shown), screenWidth / 3 - 2 * fm.maxWidth());
+        const qsizetype dots = shown.indexOf(QChar(0x2026));
+        ASSERT_GT(dots, 0) << shown.toStdString();
+        EXPECT_TRUE(whole.startsWith(shown.first(dots))) << shown.toStdString();
+        EXPECT_TRUE(whole.endsWith(shown.sliced(dots + 1))) << shown.toStdString();
+        EXPECT_GT(dots, 8);
+        EXPECT_GT(shown.size() - dots, 12);
+    }
 }
 
 TEST_F(SaveWindowTest, TheNameCheckRefusesEveryNameTheFileOrThisRunHolds)

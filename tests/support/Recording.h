@@ -2,6 +2,7 @@
 
 #include "Services.h"
 
+#include <QSizeF>
 #include <QStringList>
 #include <QUrl>
 #include <functional>
