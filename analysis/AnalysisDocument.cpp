@@ -119,11 +119,16 @@ void AnalysisDocument::setBasicCell(BasicArray array, int element, const QString
     if (!cell)
         return;
     *cell = text;
-    if (!isWordCell(array, element)) {
+    basicChanged(!isWordCell(array, element));
+}
+
+void AnalysisDocument::basicChanged(bool amounts)
+{
+    if (amounts) {
         basicWorked_ = true;
         summaryWorked_ = true;
     }
-    basicChanged();
+    basicFiguresKeepingPublished();
     tell(AnalysisPart::Basic);
 }
 
@@ -132,15 +137,12 @@ void AnalysisDocument::setBasicIncluded(int box, bool included)
     if (box < 0 || static_cast<size_t>(box) >= value_.basic.基本勾選.size())
         return;
     value_.basic.基本勾選[static_cast<size_t>(box)] = included;
-    basicWorked_ = true;
-    summaryWorked_ = true;
-    basicChanged();
-    tell(AnalysisPart::Basic);
+    basicChanged(true);
 }
 
 // The basic monthly total follows the cells at once; the summary keeps adding the total as the
 // basic totals last showed it, until they run again.
-void AnalysisDocument::basicChanged()
+void AnalysisDocument::basicFiguresKeepingPublished()
 {
     const double published = figures_.basicPublished;
     basicFigures(value_.basic, figures_);
@@ -164,10 +166,7 @@ void AnalysisDocument::setBasicTableShown(BasicTable table, bool shown)
 void AnalysisDocument::applyStaffProducts()
 {
     ::applyStaffProducts(value_.basic);
-    basicWorked_ = true;
-    summaryWorked_ = true;
-    basicChanged();
-    tell(AnalysisPart::Basic);
+    basicChanged(true);
 }
 
 void AnalysisDocument::setEstimate(const QString& text)

@@ -71,8 +71,11 @@ private:
     bool validRow(int table, int row) const;
     void rowChanged(int table, int row);
     void tableFigures(int table);
+    // The basic figures and the summary worked out again; amounts: an amount or an include box
+    // changed, so the basic totals count as worked out.
+    void basicChanged(bool amounts);
     void summary();
-    void basicChanged();
+    void basicFiguresKeepingPublished();
     void tell(AnalysisPart part, int table = -1, int row = -1);
 
     Analysis value_;

@@ -10,23 +10,8 @@ namespace {
 // shown as 1890, and the figures worked out from that cell must agree with what it shows.
 double shown(double value) { return std::isfinite(value) ? parseLenient(plainText(value)) : value; }
 
-std::optional<double> numberOf(const std::optional<QString>& text)
-{
-    if (!text)
-        return std::nullopt;
-    bool ok = false;
-    const double value = parseLenient(*text, &ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
-std::optional<QString> textOf(std::optional<double> value)
-{
-    if (!value || !std::isfinite(*value))
-        return std::nullopt;
-    return plainText(*value);
-}
+std::optional<double> numberOf(const std::optional<QString>& text) { return numberOfCell(text); }
+std::optional<QString> textOf(std::optional<double> value) { return textOfNumber(value); }
 
 // One write of the staff products: the target keeps its text when it is missing or the result
 // cannot be had.
@@ -45,9 +30,27 @@ std::optional<double> product(std::optional<double> a, std::optional<double> b)
 
 } // namespace
 
+std::optional<double> numberOfCell(const std::optional<QString>& text)
+{
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const double value = parseLenient(*text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QString> textOfNumber(std::optional<double> value)
+{
+    if (!value || !std::isfinite(*value))
+        return std::nullopt;
+    return plainText(*value);
+}
+
 QString rowTotalText(const QString& price, const QString& quantity)
 {
-    return plainText(parseLenient(price) * parseLenient(quantity));
+    return plainText(productOf(price, quantity));
 }
 
 QString goodsProfitText(const QString& purchase, const QString& selling, const QString& quantity)
@@ -64,7 +67,7 @@ RowFigures rowFigures(const CostRow& row, bool goods)
 {
     RowFigures f;
     f.quantity = parseLenient(row.quantity);
-    f.total = plainValue(parseLenient(row.price) * f.quantity);
+    f.total = plainValue(productOf(row.price, row.quantity));
     if (goods)
         f.profit = plainValue((parseLenient(row.salePrice) - parseLenient(row.price)) * f.quantity);
     return f;

@@ -62,6 +62,12 @@ struct MealFigures {
 };
 MealFigures mealFigures(double mealPerPersonPerDay, double staffCount);
 
+// A cell's number as the staff products and the keypad read it: none for a missing cell or for a
+// number too large for a double.
+std::optional<double> numberOfCell(const std::optional<QString>& text);
+// The plain decimal text of a number; none for no number or one that is not finite.
+std::optional<QString> textOfNumber(std::optional<double> value);
+
 // The staff cells the staff products read and write, by element; nullopt for a cell that does
 // not exist.
 struct StaffCells {

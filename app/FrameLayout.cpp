@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const QColor kOuterBorder(0, 48, 166);
@@ -21,9 +22,40 @@ void drawDoubleBorder(PictureBox* panel)
 
 float bottomOf(const Control* frame, const Control* panel) { return frame->top() + panel->top() + panel->height(); }
 constexpr double kScrollStep = 120;
+
+// The right and the bottom edge of what the frames shown in the work area show (the exit, which
+// stands at the window's edge, is not a frame). A frame in the work area's own colour is seen
+// only by what it holds: the adding frames keep the height they grew to when their catalogue
+// area closes.
+QPointF framesExtent(const PictureBox* workArea)
+{
+    QPointF extent;
+    const auto take = [&extent](double right, double bottom) {
+        extent = QPointF(std::max(extent.x(), right), std::max(extent.y(), bottom));
+    };
+    for (QObject* child : workArea->children()) {
+        const auto* frame = dynamic_cast<const PictureBox*>(child);
+        if (!frame || !frame->visible())
+            continue;
+        if (frame->backColor() != workArea->backColor()) {
+            take(frame->left() + frame->width(), frame->top() + frame->height());
+            continue;
+        }
+        for (QObject* inner : frame->children())
+            if (const auto* c = dynamic_cast<const Control*>(inner); c && c->visible())
+                take(frame->left() + c->left() + c->width(), frame->top() + c->top() + c->height());
+    }
+    return extent;
+}
+
+int stepsFor(double overflow)
+{
+    return overflow <= 0 ? 0 : static_cast<int>(std::ceil(overflow / kScrollStep));
+}
 } // namespace
 
 float workAreaTopAt(int position) { return static_cast<float>(-kScrollStep * position); }
+float workAreaLeftAt(int position) { return static_cast<float>(120 - kScrollStep * position); }
 
 FrameLayout::FrameLayout(Shell& shell) : s_(shell)
 {
@@ -32,6 +64,7 @@ FrameLayout::FrameLayout(Shell& shell) : s_(shell)
     s_.基本框排列位置 = [this] { 基本框排列位置(); };
     s_.總計框排列位置 = [this] { 總計框排列位置(); };
     s_.範圍調整 = [this] { fitWorkArea(); };
+    s_.fitWorkAreaToWindow = [this](bool heightChanged) { fitWorkAreaToWindow(heightChanged); };
 }
 
 void FrameLayout::外框排列()
@@ -66,11 +99,13 @@ void FrameLayout::外框排列()
 }
 
 // Grows the work area to hold the summary bar and the open keypad, then shows and ranges the
-// scroll bar when the work area is taller than the window.
+// scroll bars when the work area is taller than the window, or its frames reach past the window's
+// right edge.
 void FrameLayout::fitWorkArea()
 {
     PictureBox* 限制範圍 = s_.限制範圍;
     ScrollBar* 上下調整 = s_.上下調整;
+    ScrollBar* sideways = s_.sidewaysBar;
     float needed = s_.總計框->height() + s_.總計框->top() + 240;
     // The keypad opens below its cell wherever that is; its confirm key, the only way to close
     // it, must stay within scrolling reach.
@@ -79,8 +114,42 @@ void FrameLayout::fitWorkArea()
     if (needed > 限制範圍->height())
         限制範圍->setHeight(needed);
 
-    const float windowHeight = s_.模擬分析->heightTwips();
-    if (限制範圍->height() > windowHeight) {
+    // Sideways: a frame that reaches past the window's right edge can be scrolled into view, its
+    // right edge and a margin as wide as the work area's Left to the left of the upright bar.
+    // The frames that open out to the window end at its edge, as they were designed to.
+    const float windowWidth = s_.模擬分析->widthTwips();
+    const float right = static_cast<float>(framesExtent(限制範圍).x());
+    if (right + 120 > 限制範圍->width())
+        限制範圍->setWidth(right + 120);
+    const auto sidewaysSteps = [&](bool uprightShown) {
+        return stepsFor(120 + right + 120 - (windowWidth - (uprightShown ? 上下調整->width() : 0)));
+    };
+    const bool sidewaysShown = sideways && right > windowWidth;
+    // The sideways bar covers the bottom of the window: what the summary bar's margin does not
+    // leave free beneath it has to be scrolled to.
+    const float windowHeight = s_.模擬分析->heightTwips() - (sidewaysShown ? sideways->height() : 0);
+    const bool uprightShown =
+        限制範圍->height() > s_.模擬分析->heightTwips() || (sidewaysShown && needed > windowHeight);
+    float left = 120;
+    if (sideways) {
+        if (sidewaysShown) {
+            sideways->move(0, s_.模擬分析->heightTwips() - sideways->height());
+            sideways->setWidth(windowWidth - (uprightShown ? 上下調整->width() : 0));
+            // Brought to the front once, when it comes: raised at every layout, the two bars
+            // would change places and repaint what lies under them at every click.
+            if (!sideways->visible()) {
+                sideways->show();
+                sideways->bringToFront();
+            }
+            sideways->setMax(std::max(1, sidewaysSteps(uprightShown)));
+            left = workAreaLeftAt(sideways->value());
+        } else {
+            sideways->hide();
+            sideways->setValue(0);
+        }
+    }
+
+    if (uprightShown) {
         上下調整->setLeft(s_.模擬分析->widthTwips() - 上下調整->width());
         上下調整->setHeight(windowHeight);
         上下調整->show();
@@ -94,11 +163,26 @@ void FrameLayout::fitWorkArea()
         // The work area goes to the left edge and, unless the bar was never used, to the bar's
         // position, in one move: a move to the top and back would repaint the whole window.
         const float top = parseLenient(上下調整->tag()) != 0 ? workAreaTopAt(上下調整->value()) : 0;
-        if (限制範圍->left() != 120 || 限制範圍->top() != top)
-            限制範圍->move(120, top);
+        if (限制範圍->left() != left || 限制範圍->top() != top)
+            限制範圍->move(left, top);
     } else {
         上下調整->hide();
+        if (限制範圍->left() != left)
+            限制範圍->setLeft(left);
     }
+}
+
+void FrameLayout::fitWorkAreaToWindow(bool heightChanged)
+{
+    PictureBox* 限制範圍 = s_.限制範圍;
+    const float windowHeight = s_.模擬分析->heightTwips();
+    const QPointF extent = framesExtent(限制範圍);
+    // Only a new height of the window takes the work area down to its frames: a window made wider
+    // and back leaves the window as it was.
+    if (heightChanged)
+        限制範圍->setHeight(extent.y() > windowHeight ? static_cast<float>(extent.y()) + 240 : windowHeight);
+    限制範圍->setWidth(std::max(s_.模擬分析->widthTwips(), static_cast<float>(extent.x()) + 120));
+    fitWorkArea();
 }
 
 void FrameLayout::外框重繪()

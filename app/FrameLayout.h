@@ -5,6 +5,8 @@ struct Shell;
 // Where the work area stands at a position of its scroll bar: one step is 120 twips. Positions
 // and the range are whole numbers of 32 bits, so every row of the fullest tables is in reach.
 float workAreaTopAt(int position);
+// Where the work area stands at a position of its sideways bar: 120 at the start, one step 120.
+float workAreaLeftAt(int position);
 
 // The procedures that stack the frames in the work area, border them and keep the work area
 // and its scroll bar in step with them. They keep nothing between calls.
@@ -19,5 +21,6 @@ public:
 
 private:
     void fitWorkArea();
+    void fitWorkAreaToWindow(bool heightChanged);
     Shell& s_;
 };

@@ -132,8 +132,6 @@ void InvestmentSummary::runTotals()
     daily->setCaption(QStringLiteral("每天需收入 0"));
 
     const auto showTotal = [total](double sum) {
-        if (!std::isfinite(sum))
-            return;
         total->setCaption(QStringLiteral("共計投資金額 ") + plainText(sum));
         total->setTag(plainText(sum));
     };

@@ -166,6 +166,18 @@ void MainWindow::buildWorkArea()
     };
     shell.上下調整 = 上下調整;
 
+    sidewaysBar = new ScrollBar(Qt::Horizontal, 模擬分析);
+    sidewaysBar->place(0, 9000 - 255, 12000, 255);
+    sidewaysBar->hide();
+    sidewaysBar->onChange = [this] { 限制範圍->setLeft(workAreaLeftAt(sidewaysBar->value())); };
+    shell.sidewaysBar = sidewaysBar;
+    // A notch of the wheel moves the work area three steps, 360 twips; a page is the window's
+    // height less a step.
+    scrollByWheelAndKeys(限制範圍, 上下調整, sidewaysBar, 3,
+                         [this] { return std::max(1, static_cast<int>(模擬分析->heightTwips() / 120) - 1); });
+    模擬分析->onResize = [this] { windowResized(); };
+    模擬分析->setTabInReadingOrder(true);
+
     離開 = new Image(限制範圍);
     離開->place(10800, 0, 1050, 1050);
     離開->setStretch(true);
@@ -283,6 +295,22 @@ void MainWindow::銀幕調整()
 {
     限制範圍->setHeight(模擬分析->heightTwips());
     限制範圍->setWidth(模擬分析->widthTwips());
+    workAreaSized_ = true;
+    sizedHeight_ = 模擬分析->height();
+}
+
+void MainWindow::windowResized()
+{
+    // The start screen stands at its design place whatever the size; once it was left, the exit
+    // and the print panel keep to the window's top right corner, where the start put them.
+    if (!workAreaSized_)
+        return;
+    離開->setLeft(模擬分析->widthTwips() - 離開->width() - 120);
+    Shell::call(shell.fitPanelToWindow);
+    const bool heightChanged = 模擬分析->height() != sizedHeight_;
+    sizedHeight_ = 模擬分析->height();
+    if (shell.fitWorkAreaToWindow)
+        shell.fitWorkAreaToWindow(heightChanged);
 }
 
 void MainWindow::load()

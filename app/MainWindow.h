@@ -48,6 +48,7 @@ public:
     Form* 模擬分析;
     PictureBox* 限制範圍;
     ScrollBar* 上下調整;
+    ScrollBar* sidewaysBar;
     Image* 離開;
     ControlArray<Label> Label2;
     ControlArray<OptionButton> 網址選擇;
@@ -72,6 +73,9 @@ private:
     void openSelectedLink();
     void showMaximized();
     void stackUnder(QWidget* above, const std::function<void()>& build);
+    void windowResized();
 
     QObject* hiddenFramesBuilder_ = nullptr;
+    bool workAreaSized_ = false;
+    int sizedHeight_ = 0; // of the window, in pixels, when the work area was last fitted to it
 };

@@ -105,6 +105,12 @@ void BasicExpenses::buildFrame()
     基本完成->setCaption(QStringLiteral("完成設定"));
     基本完成->show();
     基本完成->onClick = [this] { openEquipment(); };
+    // The set-up is done once the equipment frame shows, also when a load is what showed it.
+    if (p_.equipment.增加設備框)
+        onShownOrHidden(*p_.equipment.增加設備框, [this] {
+            if (p_.equipment.增加設備框->visible())
+                基本完成->hide();
+        });
 
     基本勾選.onClick = [this](int i) {
         p_.document.setBasicIncluded(i, 基本勾選(i)->value() == 1);

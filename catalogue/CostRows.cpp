@@ -57,23 +57,6 @@ void CostRowControls::place(int i, float top) const
     setTop(remove->at(i), top + 25);
 }
 
-QStringList CostRowControls::captions(int i) const
-{
-    QStringList out;
-    for (ControlArray<Label>* a : cells) {
-        const Label* l = a->at(i);
-        out << (l ? l->caption() : QString());
-    }
-    return out;
-}
-
-void CostRowControls::setCaptions(int i, const QStringList& values) const
-{
-    for (size_t c = 0; c < cells.size(); ++c)
-        if (Label* l = cells[c]->at(i))
-            l->setCaption(values.value(int(c)));
-}
-
 void remarkEditorKey(int& key, TextBox* editor, OneShotTimer* fitting, const QString& selector)
 {
     if (key == ',' || key == '"' || key == 22)

@@ -4,7 +4,7 @@
 #include "Controls.h"
 #include "Timer.h"
 
-#include <QStringList>
+#include <QString>
 #include <vector>
 
 // The row controls of one cost table. Row i is element i of every array: the cell labels, the
@@ -21,8 +21,6 @@ struct CostRowControls {
     void hide(int i) const;
     // The cells and the include box at top, the remove mark 25 lower.
     void place(int i, float top) const;
-    QStringList captions(int i) const;
-    void setCaptions(int i, const QStringList& values) const;
 };
 
 // KeyPress of a table's remark editor: the comma, the double quote and Ctrl+V are dropped; Enter

@@ -70,7 +70,9 @@ bool exactWhole(double value) { return std::fabs(value) < 1e15 && value == std::
 
 QString plainText(double value)
 {
-    if (!std::isfinite(value) || value == 0.0)
+    if (!std::isfinite(value))
+        return kTooLarge;
+    if (value == 0.0)
         return QStringLiteral("0");
     if (exactWhole(value))
         return QString::number(static_cast<qint64>(value));
@@ -83,6 +85,10 @@ QString plainText(double value)
         if (*p != '.')
             mantissa.push_back(*p);
     const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+    // Next to the largest double the nearest fifteen digits lie beyond it and would read back as a
+    // failure; the digits below it are written instead.
+    if (!std::isfinite(std::strtod(scientific, nullptr)))
+        mantissa = std::to_string(std::stoll(mantissa) - 1);
 
     std::string whole;
     std::string fraction;
@@ -118,9 +124,25 @@ QString plainText(double value)
 
 double plainValue(double value)
 {
-    if (std::isfinite(value) && exactWhole(value))
+    // A sum that overflowed stays so: it must never come back as the 0 of plainText.
+    if (!std::isfinite(value) || exactWhole(value))
         return value;
     return parseLenient(plainText(value));
+}
+
+double totalValue(const QString& text)
+{
+    if (text == kTooLarge)
+        return std::numeric_limits<double>::infinity();
+    return parseLenient(text);
+}
+
+double productOf(const QString& a, const QString& b)
+{
+    bool okA = false;
+    bool okB = false;
+    const double product = parseLenient(a, &okA) * parseLenient(b, &okB);
+    return okA && okB ? product : std::numeric_limits<double>::infinity();
 }
 
 bool fitsPlainText(const QString& text)

@@ -13,17 +13,29 @@ double parseLenient(const QString& text, bool* ok = nullptr);
 
 // The plain decimal text of a number: at most 15 significant digits and at most 15 digits after
 // the point, '.' as the point, never an exponent, no trailing zeros or point, '-' for negatives.
-// Whatever rounds to zero, minus zero included, is "0". Infinity and NaN have no text a reader
-// could take back, so they are written "0"; callers that must not lose them check first.
+// Whatever rounds to zero, minus zero included, is "0". Every text it writes of a number reads back
+// through parseLenient as a number that is written as the same text again, the largest double
+// included. Infinity and NaN, what an overflow leaves, are written kTooLarge.
 QString plainText(double value);
 
+// What plainText writes for a sum or product too large for a double: a word, never a number, so
+// that an overflow is never shown as 0.
+inline const QString kTooLarge = QStringLiteral("數目過大");
+
+// The value of a total's text: infinity for kTooLarge, so that a sum built on it stays too large;
+// parseLenient otherwise.
+double totalValue(const QString& text);
+
+// The product of the leading numbers of two texts, infinity when either is too large to read.
+double productOf(const QString& a, const QString& b);
+
 // The number that the plain decimal text of a value reads back as: a running sum kept as a number
-// and rounded so at every step adds up exactly as one kept as text would.
+// and rounded so at every step adds up exactly as one kept as text would. Infinity and NaN are
+// returned as they are, so a sum that overflowed stays one.
 double plainValue(double value);
 
 // The digits plainText keeps: a number of at most this many digits, leading zeros of its whole
-// part not counted, is written by plainText as exactly that number. A longer one loses digits, and
-// one near the largest double is rounded past it and reads back as a failure.
+// part not counted, is written by plainText as exactly that number. A longer one loses digits.
 inline constexpr int kPlainTextDigits = 15;
 
 // Whether the leading number of a text, as parseLenient reads it, has at most kPlainTextDigits

@@ -6,23 +6,8 @@
 
 namespace {
 
-std::optional<double> numberOf(const std::optional<QString>& text)
-{
-    if (!text)
-        return std::nullopt;
-    bool ok = false;
-    const double value = parseLenient(*text, &ok);
-    if (!ok)
-        return std::nullopt;
-    return value;
-}
-
-std::optional<QString> textOf(std::optional<double> value)
-{
-    if (!value || !std::isfinite(*value))
-        return std::nullopt;
-    return plainText(*value);
-}
+std::optional<double> numberOf(const std::optional<QString>& text) { return numberOfCell(text); }
+std::optional<QString> textOf(std::optional<double> value) { return textOfNumber(value); }
 
 } // namespace
 

@@ -303,6 +303,8 @@ void Materials::buildTotalsBar()
 void Materials::connectHandlers()
 {
     增加原材料->onClick = [this] { openFrame(); };
+    // The button opens the frame only while it is closed, also when a load is what showed it.
+    onShownOrHidden(*增加材料框, [this] { 增加原材料->setEnabled(!增加材料框->visible()); });
     不需原材料->onClick = [this] { closeFrame(); };
 
     材料功能->onClick = [this] { openCatalogueArea(); };

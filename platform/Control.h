@@ -140,6 +140,13 @@ public:
 
     void raiseClick();
     void raiseChange();
+    // Whether a press of the mouse on the control does something: a handler of its own or of its
+    // array for Click, MouseDown or MouseUp.
+    bool takesPresses() const
+    {
+        return onClick || onMouseDown || onMouseUp ||
+               (array_ && (array_->onClick || array_->onMouseDown || array_->onMouseUp));
+    }
 
     // Makes the control element `index` of the array whose handlers are `array`; its own
     // handlers are cleared.

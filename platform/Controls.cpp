@@ -13,8 +13,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QValidator>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -79,26 +81,28 @@ QStyle* optionLook()
 
 namespace {
 
-// What a screen reader learns of a label: static text, its caption as the name, where it stands.
-// It keeps no more than the label's address: the tables hold labels by the thousand, and the
-// toolkit's interface for a plain widget takes several blocks more for each one.
-class LabelAccessible : public QAccessibleInterface {
+// What a screen reader learns of a label or an image: static text or a picture, or a button
+// when a press does something; its caption as the name, or for a picture (or a label with no
+// caption) its tool tip; where it stands. It keeps no more than the control's address: the
+// tables hold labels by the thousand, and the toolkit's interface for a plain widget takes
+// several blocks more for each one.
+class ControlAccessible : public QAccessibleInterface {
 public:
-    explicit LabelAccessible(Label* label) : object_(label) {}
-    bool isValid() const override { return label() != nullptr; }
+    explicit ControlAccessible(QWidget* control) : object_(control) {}
+    bool isValid() const override { return widget() != nullptr; }
     QObject* object() const override { return object_; }
     QWindow* window() const override
     {
-        const Label* l = label();
-        return l ? l->window()->windowHandle() : nullptr;
+        const QWidget* w = widget();
+        return w ? w->window()->windowHandle() : nullptr;
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override
     {
-        const Label* l = label();
-        if (!l)
+        const QWidget* w = widget();
+        if (!w)
             return nullptr;
-        return QAccessible::queryAccessibleInterface(l->parentWidget() ? static_cast<QObject*>(l->parentWidget())
+        return QAccessible::queryAccessibleInterface(w->parentWidget() ? static_cast<QObject*>(w->parentWidget())
                                                                        : qApp);
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -106,14 +110,18 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override
     {
-        const Label* l = label();
-        if (!l)
+        const QWidget* w = widget();
+        if (!w)
             return QString();
         switch (t) {
-        case QAccessible::Name:
-            return l->accessibleName().isEmpty() ? l->caption() : l->accessibleName();
+        case QAccessible::Name: {
+            if (!w->accessibleName().isEmpty())
+                return w->accessibleName();
+            const Label* l = dynamic_cast<const Label*>(w);
+            return l && !l->caption().isEmpty() ? l->caption() : w->toolTip();
+        }
         case QAccessible::Description:
-            return l->accessibleDescription();
+            return w->accessibleDescription();
         default:
             return QString();
         }
@@ -121,36 +129,56 @@ public:
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
-        const Label* l = label();
-        if (!l || !l->isVisible())
+        const QWidget* w = widget();
+        if (!w || !w->isVisible())
             return QRect();
-        return QRect(l->mapToGlobal(QPoint(0, 0)), l->size());
+        return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
     }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::Role role() const override
+    {
+        const QWidget* w = widget();
+        if (const Control* c = dynamic_cast<const Control*>(w); c && c->takesPresses())
+            return QAccessible::Button;
+        return dynamic_cast<const Label*>(w) ? QAccessible::StaticText : QAccessible::Graphic;
+    }
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        const Label* l = label();
-        if (!l)
+        const QWidget* w = widget();
+        if (!w)
             return state;
-        state.invisible = !l->isVisible();
-        state.disabled = !l->isEnabled();
+        state.invisible = !w->isVisible();
+        state.disabled = !w->isEnabled();
         return state;
     }
 
 private:
-    // While the widget is destroyed it is no label any more, and nothing of it is read.
-    const Label* label() const { return dynamic_cast<const Label*>(object_); }
+    // While the widget is destroyed it is no label or image any more, and nothing of it is read.
+    const QWidget* widget() const
+    {
+        if (const Label* l = dynamic_cast<const Label*>(object_))
+            return l;
+        return dynamic_cast<const Image*>(object_);
+    }
     QObject* object_;
 };
 
-QAccessibleInterface* labelAccessible(const QString& className, QObject* object)
+QAccessibleInterface* controlAccessible(const QString& className, QObject* object)
 {
-    // A label has no meta-object of its own: it is asked for as a plain widget.
+    // Labels and images have no meta-object of their own: they are asked for as plain widgets.
     if (className == QLatin1String("QWidget"))
-        if (auto* label = dynamic_cast<Label*>(object))
-            return new LabelAccessible(label);
+        if (dynamic_cast<Label*>(object) || dynamic_cast<Image*>(object))
+            return new ControlAccessible(static_cast<QWidget*>(object));
     return nullptr;
+}
+
+void readableByScreenReaders()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(controlAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 // Whether nothing of the widget lies within its window: scrolled out of the work area or beyond
@@ -171,11 +199,7 @@ bool outsideItsWindow(const QWidget* w)
 
 Label::Label(QWidget* parent) : QWidget(parent), Control(this, Events::Own)
 {
-    static const bool readable = [] {
-        QAccessible::installFactory(labelAccessible);
-        return true;
-    }();
-    Q_UNUSED(readable);
+    readableByScreenReaders();
     clickOnRelease_ = true;
 }
 
@@ -322,7 +346,25 @@ void Label::copyLookFrom(const Control& other)
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent), Control(this)
 {
-    connect(this, &QLineEdit::textChanged, this, [this] { raiseChange(); });
+    // The validator sees what is typed, pasted, dropped and composed; a screen reader and other
+    // callers of setText reach the text without it, so the change itself is checked too.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!settingValue_ && !accepts(text())) {
+            const QSignalBlocker quiet(this);
+            setText(accepted_);
+            return;
+        }
+        accepted_ = text();
+        raiseChange();
+    });
+}
+
+void TextBox::setTextValue(const QString& text)
+{
+    settingValue_ = true;
+    setText(text);
+    settingValue_ = false;
+    accepted_ = this->text();
 }
 
 void TextBox::setCharFilter(std::function<bool(QChar)> accepts)
@@ -614,6 +656,8 @@ void PictureBox::setPicture(const QPixmap& picture)
 void PictureBox::setBorder(bool on)
 {
     border_ = on;
+    // The border stands on the right and bottom edges, which move when the box grows.
+    setAttribute(Qt::WA_StaticContents, !on);
     update();
 }
 
@@ -734,7 +778,11 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 // ---------------------------------------------------------------------------------------- Image
 
-Image::Image(QWidget* parent) : QWidget(parent), Control(this) { clickOnRelease_ = true; }
+Image::Image(QWidget* parent) : QWidget(parent), Control(this)
+{
+    readableByScreenReaders();
+    clickOnRelease_ = true;
+}
 
 void Image::setPictureFile(const QString& resourcePath)
 {
@@ -842,9 +890,198 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(
     connect(this, &QScrollBar::valueChanged, this, [this](int) { raiseChange(); });
 }
 
+// ------------------------------------------------------------------------------ onShownOrHidden
+
+namespace {
+
+class VisibilityWatch : public QObject {
+public:
+    VisibilityWatch(QWidget* watched, std::function<void()> changed) : QObject(watched), changed_(std::move(changed))
+    {
+        watched->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // Sent for the widget's own flag, whether or not its parents are shown.
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            changed_();
+        return false;
+    }
+
+private:
+    std::function<void()> changed_;
+};
+
+} // namespace
+
+void onShownOrHidden(Control& control, std::function<void()> changed)
+{
+    new VisibilityWatch(control.widget(), std::move(changed));
+}
+
+// ------------------------------------------------------------------------- scrollByWheelAndKeys
+
+namespace {
+
+struct ScrolledArea {
+    QPointer<QWidget> area;
+    QPointer<ScrollBar> vertical;
+    QPointer<ScrollBar> horizontal;
+    int stepsPerNotch = 1;
+    std::function<int()> pageSteps;
+    int pendingDelta = 0; // of a wheel that turns in less than whole notches
+};
+
+bool shownAndEnabled(const ScrollBar* bar) { return bar && bar->isVisible() && bar->isEnabled(); }
+
+void moveBy(ScrollBar* bar, long long steps)
+{
+    if (!shownAndEnabled(bar) || steps == 0)
+        return;
+    const long long to = std::clamp<long long>(bar->value() + steps, bar->minimum(), bar->maximum());
+    bar->setValue(static_cast<int>(to));
+}
+
+class AreaScrolling : public QObject {
+public:
+    static AreaScrolling& instance()
+    {
+        static AreaScrolling* one = [] {
+            auto* filter = new AreaScrolling;
+            filter->setParent(qApp);
+            qApp->installEventFilter(filter);
+            return filter;
+        }();
+        return *one;
+    }
+    std::vector<ScrolledArea> areas;
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Wheel)
+            return wheel(object, static_cast<QWheelEvent*>(event));
+        if (event->type() == QEvent::KeyPress)
+            return key(object, static_cast<QKeyEvent*>(event));
+        return false;
+    }
+
+private:
+    bool isBarOf(const QObject* w) const
+    {
+        for (const ScrolledArea& a : areas)
+            if (w == a.vertical || w == a.horizontal)
+                return true;
+        return false;
+    }
+    // The area `w` lies in, unless a control on the way scrolls or uses the event itself.
+    ScrolledArea* areaOf(QObject* object, bool forKeys)
+    {
+        auto* w = qobject_cast<QWidget*>(object);
+        for (; w; w = w->parentWidget()) {
+            for (ScrolledArea& a : areas)
+                if (a.area == w)
+                    return &a;
+            if (qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QComboBox*>(w) ||
+                qobject_cast<QAbstractSlider*>(w) || (forKeys && qobject_cast<QLineEdit*>(w)))
+                return nullptr;
+            if (w->isWindow())
+                break;
+        }
+        return nullptr;
+    }
+
+    bool wheel(QObject* object, QWheelEvent* event)
+    {
+        ScrolledArea* a = areaOf(object, false);
+        if (!a)
+            return false;
+        const QPoint delta = event->angleDelta();
+        const bool sideways = std::abs(delta.x()) > std::abs(delta.y()) || (event->modifiers() & Qt::ShiftModifier);
+        ScrollBar* bar = sideways ? a->horizontal.data() : a->vertical.data();
+        const int turn = std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y();
+        a->pendingDelta += turn;
+        const int notches = a->pendingDelta / 120;
+        a->pendingDelta -= notches * 120;
+        moveBy(bar, -static_cast<long long>(notches) * a->stepsPerNotch);
+        event->accept();
+        return true;
+    }
+
+    bool key(QObject* object, QKeyEvent* event)
+    {
+        const int k = event->key();
+        if (k != Qt::Key_PageUp && k != Qt::Key_PageDown && k != Qt::Key_Home && k != Qt::Key_End)
+            return false;
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        // The key goes to the widget with the focus, or to the window when none has it; it is
+        // handled once, where it first arrives.
+        auto* target = qobject_cast<QWidget*>(object);
+        if (!target || (QApplication::focusWidget() && target != QApplication::focusWidget()))
+            return false;
+        ScrolledArea* a = areaOf(target, true);
+        if (!a) {
+            for (QWidget* w = target; w; w = w->parentWidget())
+                if (qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QComboBox*>(w) ||
+                    qobject_cast<QLineEdit*>(w) || (qobject_cast<QAbstractSlider*>(w) && !isBarOf(w)))
+                    return false;
+            for (auto it = areas.rbegin(); it != areas.rend() && !a; ++it)
+                if (it->area && it->area->window() == target->window() && it->area->isVisible() &&
+                    (shownAndEnabled(it->vertical) || shownAndEnabled(it->horizontal)))
+                    a = &*it;
+        }
+        if (!a)
+            return false;
+        ScrollBar* bar = shownAndEnabled(a->vertical) ? a->vertical.data() : a->horizontal.data();
+        if (!shownAndEnabled(bar))
+            return false;
+        const long long page = a->pageSteps ? std::max(1, a->pageSteps()) : 1;
+        switch (k) {
+        case Qt::Key_PageUp:
+            moveBy(bar, -page);
+            break;
+        case Qt::Key_PageDown:
+            moveBy(bar, page);
+            break;
+        case Qt::Key_Home:
+            moveBy(bar, static_cast<long long>(bar->minimum()) - bar->value());
+            break;
+        default:
+            moveBy(bar, static_cast<long long>(bar->maximum()) - bar->value());
+            break;
+        }
+        event->accept();
+        return true;
+    }
+};
+
+} // namespace
+
+void scrollByWheelAndKeys(QWidget* area, ScrollBar* vertical, ScrollBar* horizontal, int stepsPerNotch,
+                          std::function<int()> pageSteps)
+{
+    AreaScrolling::instance().areas.push_back(
+        ScrolledArea{area, vertical, horizontal, std::max(1, stepsPerNotch), std::move(pageSteps), 0});
+}
+
 // ----------------------------------------------------------------------------------------- Form
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) { setMouseTracking(true); }
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    // The toolkit moves a control by copying its pixels on the back buffer, and then paints what
+    // the move uncovered in the parent on the belief that nothing lies over it. The frames here do
+    // lie over one another: a panel moves up in its frame and the next frame moves up into the
+    // place it left, all in one handler, and the parent's background was painted over that frame.
+    // A moved control is painted where it lands instead; the paints a click costs stay the same,
+    // since a moved control is seldom more than a strip or a frame that changes anyway. The
+    // toolkit reads the setting at the first move of the process.
+    static const bool paintMoves = [] {
+        qputenv("QT_NO_FAST_MOVE", "1");
+        return true;
+    }();
+    Q_UNUSED(paintMoves);
+    setMouseTracking(true);
+}
 
 void Form::setBackColor(const QColor& c)
 {
@@ -869,6 +1106,66 @@ void Form::scrollTop(Control& child, float top)
     }
     // Already in place when scrolled: this only records the twips.
     child.setTop(top);
+}
+
+bool Form::reachableByTab(QWidget* w) const
+{
+    if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisible() || !w->isEnabled() || w->isWindow())
+        return false;
+    // What of it lies within every control around it and the window.
+    QRect seen = w->rect();
+    for (const QWidget* p = w; p != this; p = p->parentWidget()) {
+        if (!p->parentWidget())
+            return false;
+        seen.translate(p->pos());
+        seen &= p->parentWidget()->rect();
+        if (seen.isEmpty())
+            return false;
+    }
+    // The control at the middle of that part is this one (or a part of it), not one over it.
+    const QWidget* top = childAt(seen.center());
+    return top && (top == w || w->isAncestorOf(top));
+}
+
+bool Form::focusNextPrevChild(bool next)
+{
+    if (!readingOrder_)
+        return QWidget::focusNextPrevChild(next);
+    QWidget* current = QApplication::focusWidget();
+    if (current && current->window() != this)
+        current = nullptr;
+    QWidget* scope = this;
+    for (QWidget* w = current; w && w != this && scope == this; w = w->parentWidget())
+        for (const QPointer<QWidget>& panel : tabPanels_)
+            if (panel == w && w->isVisible())
+                scope = w;
+
+    struct Stop {
+        QPoint at;
+        QWidget* w;
+    };
+    std::vector<Stop> stops;
+    for (QWidget* w : scope->findChildren<QWidget*>())
+        if (reachableByTab(w))
+            stops.push_back({w->mapTo(this, QPoint(0, 0)), w});
+    if (stops.empty())
+        return false;
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
+        return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
+    });
+    const auto here = std::find_if(stops.begin(), stops.end(), [current](const Stop& s) { return s.w == current; });
+    const long n = static_cast<long>(stops.size());
+    long i = here == stops.end() ? (next ? -1 : n) : static_cast<long>(here - stops.begin());
+    i = ((next ? i + 1 : i - 1) % n + n) % n;
+    stops[static_cast<size_t>(i)].w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void Form::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (onResize)
+        onResize();
 }
 
 void Form::closeEvent(QCloseEvent* event)

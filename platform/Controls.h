@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -65,14 +66,15 @@ private:
 };
 
 // A one-line text box. The filter decides which characters may ever arrive in it: typing, every
-// kind of paste, drag and drop and the input method all go through it, and text that holds a
-// refused character is refused whole.
+// kind of paste, drag and drop, the input method, a screen reader or any other caller of setText
+// all go through it, and text that holds a refused character is refused whole. Only the program's
+// own setTextValue puts a text in as it is (a value read back from a file).
 class TextBox : public QLineEdit, public Control {
 public:
     CONTROL_NAMES
     explicit TextBox(QWidget* parent);
     QString textValue() const { return text(); }
-    void setTextValue(const QString& text) { setText(text); }
+    void setTextValue(const QString& text);
     void setCharFilter(std::function<bool(QChar)> accepts);
     // A rule for the whole text, on top of the filter: an edit whose result it refuses is
     // refused, by every path the filter covers.
@@ -92,6 +94,9 @@ protected:
 private:
     std::function<bool(QChar)> accepts_;
     std::function<bool(const QString&)> rule_;
+    // The text last let in, put back when a change the filter refuses arrives past the validator.
+    QString accepted_;
+    bool settingValue_ = false;
     bool selectAllOnFocus_ = false;
     bool justFocused_ = false;
 };
@@ -305,6 +310,18 @@ public:
     void setMax(int m) { setMaximum(m); }
 };
 
+// Runs `changed` after the control's own visibility flag changed, by whichever code showed or
+// hid it.
+void onShownOrHidden(Control& control, std::function<void()> changed);
+
+// The mouse wheel over `area`, or over a control in it that does not scroll itself, moves the
+// vertical bar (the horizontal one with Shift held or a sideways wheel) by `stepsPerNotch`
+// positions a notch; Page Up, Page Down, Home and End do the same by `pageSteps()` positions or
+// to an end while no text box, list or drop-down has the keyboard. Keys with the focus outside
+// every area scroll the last area given whose bar is shown. Either bar may be null.
+void scrollByWheelAndKeys(QWidget* area, ScrollBar* vertical, ScrollBar* horizontal, int stepsPerNotch,
+                          std::function<int()> pageSteps);
+
 // The form that holds the controls: the main window and the dialog. Its size is the window's.
 class Form : public QWidget {
 public:
@@ -316,10 +333,28 @@ public:
     // into view is painted, where a move of a control that another one overlaps would repaint it
     // whole. The form's other controls stay where they are.
     void scrollTop(Control& child, float top);
+    // Tab and Shift+Tab visit the controls that can be seen and used, in reading order, within
+    // the open panel that holds the focus, or else the whole form, instead of the order the
+    // controls were made in.
+    void setTabInReadingOrder(bool on) { readingOrder_ = on; }
+    // A panel over the form (a small window of its own) that keeps Tab within it while the focus
+    // is in it.
+    void addTabPanel(QWidget* panel) { tabPanels_.push_back(panel); }
     std::function<void()> onClose;
+    // After the window changed size.
+    std::function<void()> onResize;
     MouseHandler onMouseMove;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    // Whether the user can see `w` and reach it by Tab: shown, enabled, within the window and
+    // not covered by another control.
+    bool reachableByTab(QWidget* w) const;
+    bool readingOrder_ = false;
+    std::vector<QPointer<QWidget>> tabPanels_;
     void mouseMoveEvent(QMouseEvent* event) override;
 };

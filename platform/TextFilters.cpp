@@ -4,6 +4,8 @@
 
 #include <QString>
 
+bool isRecordNameChar(QChar c) { return c.category() != QChar::Other_Control && isDataTextChar(c); }
+
 bool isDataTextChar(QChar c)
 {
     // A character outside the basic plane arrives as two halves; neither is in the code page.

@@ -55,6 +55,11 @@ PrintPanel::PrintPanel(Shell& shell)
 {
     build();
     s_.列印範圍 = 列印範圍;
+    s_.模擬分析->addTabPanel(列印範圍);
+    s_.fitPanelToWindow = [this] {
+        if (列印功能(0)->visible())
+            placeClosed();
+    };
 }
 
 void PrintPanel::buildInside()
@@ -65,6 +70,10 @@ void PrintPanel::buildInside()
     buildSetupBox();
     buildPage();
     wire();
+    // A notch of the wheel, like a click on an arrow of the bars, moves the page by 360 twips.
+    scrollByWheelAndKeys(列印範圍, 捲軸上下, 捲軸左右, 1, [this] {
+        return std::max(1, static_cast<int>(列印範圍->height() / 360) - 1);
+    });
     // The open button covers the closed panel, over what the panel holds when it is open.
     列印功能(0)->bringToFront();
 }
@@ -465,15 +474,18 @@ void PrintPanel::列印預覽()
 
 void PrintPanel::確定列印()
 {
+    bool ok = false;
+    const double copies = parseLenient(列印份數->textValue(), &ok);
+    if (!ok || !printer_.setCopies(copies)) {
+        informUser(s_.services, s_.模擬分析,
+                   QStringLiteral("列印份數太多，印表機最多只能接受 %1 份，這次沒有列印。").arg(PrinterSurface::kMostCopies));
+        return;
+    }
     const SheetOptions o = options();
     printer_.startDocument(paper(), landscape());
     printer_.setFontName(QStringLiteral("細明體"));
     if (const auto points = sheetPointSize(o.文字大小))
         printer_.setFontSize(*points);
-    bool ok = false;
-    const double copies = parseLenient(列印份數->textValue(), &ok);
-    if (ok)
-        printer_.setCopies(copies);
     drawSheetBody(printer_, *measurer_, source_, o);
     printer_.endDocument();
     if (printer_.refused())

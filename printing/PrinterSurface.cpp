@@ -22,7 +22,7 @@ bool PrinterSurface::setCopies(double count)
     if (!std::isfinite(count))
         return false;
     const double whole = roundHalfEven(count);
-    if (whole > 32767)
+    if (whole > kMostCopies)
         return false;
     copies_ = whole < 1 ? 1 : static_cast<int>(whole);
     return true;

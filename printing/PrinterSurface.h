@@ -17,8 +17,9 @@ public:
 
     // A new document on this paper; nothing reaches the printer yet.
     void startDocument(QPageSize::PageSizeId paper, bool landscape);
-    // Fewer than one copy prints one; a count beyond what the printer takes (32767) fails and
-    // keeps the last count.
+    // The most copies a printer takes in one document.
+    static constexpr int kMostCopies = 32767;
+    // Fewer than one copy prints one; a count beyond kMostCopies fails and keeps the last count.
     bool setCopies(double count);
     int copies() const { return copies_; }
     // Sends the page, if anything was drawn on it.

@@ -12,6 +12,9 @@ namespace {
 const QString kNamePrompt = QStringLiteral("請輸入此成本分析 檔案記錄名稱");
 const QString kSaveAsPrompt = QStringLiteral("請輸入另存的 檔案名稱");
 
+// A name of nothing but blanks would show as nothing in the list and in every message.
+bool namesSomething(const QString& name) { return !name.trimmed().isEmpty(); }
+
 } // namespace
 
 SaveWindow::SaveWindow(Shell& shell, StartWindow& start) : s_(shell), start_(start)
@@ -34,6 +37,7 @@ void SaveWindow::build()
     w->place(0, 0, 4215, 1575);
     w->setPictureFile(pictures::kSaveWindow);
     w->hide();
+    s_.模擬分析->addTabPanel(w);
 
     存檔方式.setParent(w);
     const QString captions[] = {QStringLiteral("覆蓋"), QStringLiteral("另儲"), QStringLiteral("取消")};
@@ -73,13 +77,35 @@ void SaveWindow::build()
     記錄檔名 = new TextBox(panel);
     記錄檔名->place(40, 300, 3680, 260);
     記錄檔名->setBorder(false);
-    // The name is field 1 of every line: nothing that would break the line or the code page.
-    記錄檔名->setCharFilter(isDataTextChar);
+    // The name is field 1 of every line: nothing that would break the line or the code page, and
+    // nothing the messages and the list would cut it at or hide.
+    記錄檔名->setCharFilter(isRecordNameChar);
     記錄檔名->show();
     記錄檔名->onChange = [this] {
         nameCheck();
         window()->bringToFront();
     };
+
+    // Return in the name box presses 存檔 when it can save; Escape anywhere in the window does
+    // what 取消 does.
+    記錄檔名->onKeyPress = [this](int& key) {
+        if (key == 13 && 成本存檔->isEnabled()) {
+            key = 0;
+            成本存檔->press();
+        }
+        escapeCancels(key);
+    };
+    存檔方式.onKeyPress = [this](int, int& key) { escapeCancels(key); };
+    成本存檔->onKeyPress = [this](int& key) { escapeCancels(key); };
+}
+
+void SaveWindow::escapeCancels(int& key)
+{
+    if (key != 27 || !window()->visible())
+        return;
+    key = 0;
+    存檔方式(2)->setValue(false);
+    存檔方式(2)->setValue(true);
 }
 
 void SaveWindow::press()
@@ -150,7 +176,7 @@ bool SaveWindow::isTaken(const QString& name) const
 void SaveWindow::nameCheck()
 {
     const QString name = 記錄檔名->textValue();
-    成本存檔->setEnabled(!name.isEmpty());
+    成本存檔->setEnabled(namesSomething(name));
     ListBox* list = start_.讀檔清單;
     for (int i = 0; i < list->lineCount(); ++i) {
         if (list->line(i) == name) {
@@ -215,7 +241,7 @@ void SaveWindow::cancel()
 void SaveWindow::save()
 {
     const QString name = 記錄檔名->textValue();
-    if (name.isEmpty() || isTaken(name))
+    if (!namesSomething(name) || isTaken(name))
         return;
     write(name, false);
 }

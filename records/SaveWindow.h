@@ -29,6 +29,7 @@ public:
 
 private:
     void build();
+    void escapeCancels(int& key);
     void press();
     void open();
     void drawBorder();

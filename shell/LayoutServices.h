@@ -12,6 +12,9 @@ struct LayoutServices {
     // Grows the work area and ranges the scroll bar again so that the open keypad, which may
     // reach below the window, stays within scrolling reach.
     std::function<void()> 範圍調整;
+    // After the window changed size: the work area holds its frames again and, when the height
+    // changed, no more than them; its bars are ranged to the new size.
+    std::function<void(bool heightChanged)> fitWorkAreaToWindow;
 
     // Where the catalogue area that is filling its lists puts the next one (equipment and
     // materials each set them before they place their lists).

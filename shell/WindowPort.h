@@ -19,6 +19,8 @@ struct WindowPort {
     Form* 模擬分析 = nullptr;
     PictureBox* 限制範圍 = nullptr;
     ScrollBar* 上下調整 = nullptr;
+    // The work area's sideways bar, shown when frames reach past the window's right edge.
+    ScrollBar* sidewaysBar = nullptr;
     Image* 離開 = nullptr;
     PictureStore* 圖庫 = nullptr;
     PictureBox* 總計框 = nullptr; // the summary bar

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -28,11 +29,16 @@ TEST(RowFigures, TotalAndProfitAreTheNumbersTheirCellsShow)
         EXPECT_EQ(plainText(f.profit), u(c.profit)) << c.price << " " << c.sale;
         EXPECT_EQ(goodsProfitText(row.price, row.salePrice, row.quantity), u(c.profit));
     }
-    // A product past the range of a double shows as 0 and adds nothing.
-    CostRow huge;
-    huge.price = huge.quantity = QStringLiteral("1") + QString(300, u'0');
-    EXPECT_EQ(rowFigures(huge, false).total, 0);
-    EXPECT_EQ(rowTotalText(huge.price, huge.quantity), QStringLiteral("0"));
+    // A product past the range of a double, or of a price too long to read, is never shown as 0:
+    // it says it is too large, and a sum built on it stays so.
+    const QString e300 = QStringLiteral("1") + QString(300, u'0');
+    for (const QString& price : {e300, QStringLiteral("9") + QString(309, u'9')}) {
+        CostRow huge;
+        huge.price = price;
+        huge.quantity = e300;
+        EXPECT_TRUE(std::isinf(rowFigures(huge, false).total));
+        EXPECT_EQ(rowTotalText(huge.price, huge.quantity), kTooLarge);
+    }
 }
 
 TEST(TableFigures, OnlyTickedRowsAddAndEverySumIsRoundedAsItsTextWouldBe)

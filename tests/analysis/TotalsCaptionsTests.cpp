@@ -8,14 +8,16 @@ namespace {
 
 QString u(const char* utf8) { return QString::fromUtf8(utf8); }
 
+struct CaptionCase {
+    int label;
+    TotalsLook look;
+    const char* caption;
+};
+
 TEST(TotalsCaptions, TheEquipmentBarByTheLookOfEachCategory)
 {
     const Figures f = figuresOf(smallShop());
-    const struct {
-        int label;
-        TotalsLook look;
-        const char* caption;
-    } cases[] = {
+    const CaptionCase cases[] = {
         {0, TotalsLook::Worked, "工具 590.5"}, {0, TotalsLook::Design, "工具 0"},   {0, TotalsLook::Emptied, "工具：0"},
         {4, TotalsLook::Design, "招牌 0"},     {4, TotalsLook::Emptied, "宣傳：0"}, {4, TotalsLook::Worked, "宣傳 0"},
         {9, TotalsLook::Worked, "其他 0"},     {10, TotalsLook::Design, "共計金額 590.5"},
@@ -28,11 +30,7 @@ TEST(TotalsCaptions, TheEquipmentBarByTheLookOfEachCategory)
 TEST(TotalsCaptions, TheMaterialsBarWordSpaceNumberOrTheResetText)
 {
     const Figures f = figuresOf(smallShop());
-    const struct {
-        int label;
-        TotalsLook look;
-        const char* caption;
-    } cases[] = {
+    const CaptionCase cases[] = {
         {20, TotalsLook::Worked, "材料金額 450"},  {21, TotalsLook::Worked, "材料數量 10"},
         {22, TotalsLook::Worked, "商品金額 560"},  {23, TotalsLook::Emptied, "商品數量：0"},
         {26, TotalsLook::Worked, "商品利潤 200"},  {26, TotalsLook::Design, "商品利潤 0"},

@@ -1,9 +1,11 @@
 #include "BasicExpenses.h"
 #include "Equipment.h"
+#include "Keypad.h"
 #include "Materials.h"
 #include "StaffPanel.h"
 #include "WindowFixture.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -72,6 +74,30 @@ TEST_F(Captions, OptionCaptionsFitBesideTheirMarkAndBeforeTheirNeighbour)
             << caption.toStdString();
     for (OptionButton* o : options)
         EXPECT_LE(neededWidth(o), shownWidth(o)) << o->caption().toStdString();
+}
+
+// A label or a picture that a press does something on is read to a screen reader as a button,
+// named by its caption or, with none, by the tool tip it shows: the keypad's clear key and the exit.
+TEST_F(Captions, APressablePictureIsReadAsAButtonNamedByItsToolTip)
+{
+    const struct {
+        QWidget* control;
+        const char* name;
+    } cases[] = {
+        {window->keypad->數字按鈕(keys::kClear), "清除"},
+        {window->離開, "離開"},
+        {window->basic->基本完成, "完成設定"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(c.control);
+        ASSERT_NE(reader, nullptr) << c.name;
+        EXPECT_EQ(reader->role(), QAccessible::Button) << c.name;
+        EXPECT_EQ(reader->text(QAccessible::Name), QString::fromUtf8(c.name));
+    }
+    // A label no press reaches stays static text with its caption.
+    QAccessibleInterface* total = QAccessible::queryAccessibleInterface(window->basic->基本共計(0));
+    EXPECT_EQ(total->role(), QAccessible::StaticText);
+    EXPECT_EQ(total->text(QAccessible::Name), window->basic->基本共計(0)->caption());
 }
 
 } // namespace

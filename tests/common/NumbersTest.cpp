@@ -66,7 +66,7 @@ class PlainText : public ::testing::TestWithParam<TextCase> {};
 TEST_P(PlainText, WritesPlainDecimal)
 {
     const TextCase& c = GetParam();
-    EXPECT_EQ(plainText(c.value), QString::fromLatin1(c.text));
+    EXPECT_EQ(plainText(c.value), QString::fromUtf8(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{999999999999999.9, "1000000000000000"}, TextCase{1e21, "1000000000000000000000"},
                       TextCase{0.0012345678901234567, "0.001234567890123"}, // fifteen places after the point
                       TextCase{4e-16, "0"},                                 // rounds to zero at fifteen places
-                      TextCase{-4e-16, "0"}, TextCase{6e-16, "0.000000000000001"}, TextCase{kInf, "0"},
-                      TextCase{-kInf, "0"}, TextCase{kNaN, "0"}));
+                      TextCase{-4e-16, "0"}, TextCase{6e-16, "0.000000000000001"}, TextCase{kInf, "數目過大"},
+                      TextCase{-kInf, "數目過大"}, TextCase{kNaN, "數目過大"}));
 
 TEST(PlainText, ReadsBackThroughTheLenientParse)
 {
@@ -89,6 +89,35 @@ TEST(PlainText, ReadsBackThroughTheLenientParse)
         SCOPED_TRACE(value);
         EXPECT_EQ(parseLenient(plainText(value)), value);
     }
+}
+
+// The largest double and those next to it: the nearest fifteen digits would lie beyond it, so the
+// digits below are written, and the text reads back as a number written the same again.
+TEST(PlainText, NumbersAtTheLargestDoubleReadBackAsTheNumberWritten)
+{
+    const double largest = std::numeric_limits<double>::max();
+    const double cases[] = {largest, -largest, std::nextafter(largest, 0.0), 1.797693134862315e308, 1.79769313486231e308};
+    for (const double value : cases) {
+        SCOPED_TRACE(value);
+        const QString text = plainText(value);
+        bool ok = false;
+        const double back = parseLenient(text, &ok);
+        EXPECT_TRUE(ok);
+        EXPECT_TRUE(std::isfinite(back));
+        EXPECT_EQ(plainText(back), text);
+        EXPECT_EQ(plainValue(value), back);
+    }
+    EXPECT_EQ(plainText(largest), QStringLiteral("179769313486231") + QString(294, u'0'));
+    EXPECT_EQ(plainText(1e308), QStringLiteral("1") + QString(308, u'0'));
+}
+
+// Two amounts of 10^308 overflow their sum; kept as a number it stays overflowed, never 0.
+TEST(PlainText, ASumThatOverflowsStaysOverflowed)
+{
+    const double sum = plainValue(plainValue(1e308) + plainValue(1e308));
+    EXPECT_TRUE(std::isinf(sum));
+    EXPECT_TRUE(std::isinf(plainValue(sum + 5)));
+    EXPECT_TRUE(std::isinf(plainValue(-sum)));
 }
 
 // A running sum kept as a number adds up to what the same sum kept as text, read back and written

@@ -4,6 +4,7 @@
 #include "CatalogueFixtures.h"
 #include "Categories.h"
 #include "Equipment.h"
+#include "RowCaptions.h"
 #include "WindowFixture.h"
 
 #include <QTest>
@@ -69,7 +70,7 @@ protected:
         return out;
     }
     // Captions of row i of category k: 名稱, 金額, 數量, 共計, 備註.
-    QStringList row(int k, int i) const { return e->rowsOf(k).captions(i); }
+    QStringList row(int k, int i) const { return captionsOf(e->rowsOf(k), i); }
     // Row i of category k as the document holds it: 名稱, 金額, 數量, 共計, 備註, include flag.
     QStringList stored(int k, int i) const
     {

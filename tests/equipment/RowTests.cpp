@@ -1,5 +1,7 @@
+#include "../analysis/AnalysisFixture.h"
 #include "EquipmentFixture.h"
 #include "InvestmentSummary.h"
+#include "Numbers.h"
 
 namespace {
 
@@ -59,6 +61,33 @@ TEST_F(Rows, PickedEntryBecomesATickedRowWithTheEntrysValues)
     pick(0, 3);
     EXPECT_EQ(count(0), 2);
     EXPECT_EQ(row(0, 1), row(0, 0));
+}
+
+// Rows whose product or sum a double cannot hold, and a price too long to read: the totals say
+// so, and none of them, nor the summary, shows 0.
+class HugeRows : public EquipmentFrame {};
+
+TEST_F(HugeRows, TotalsTooLargeToHoldAreNeverShownAsZero)
+{
+    const QString e308 = QStringLiteral("1") + QString(308, u'0');
+    writeCatalogue({line("工具用品", "甲", e308, "1", "0"), line("工具用品", "乙", e308, "1", "0"),
+                    line("工具用品", "丙", e308, "10", "0"),
+                    line("工具用品", "丁", QStringLiteral("9") + QString(309, u'9'), "1", "0")});
+    openArea();
+    for (int l = 1; l <= 4; ++l)
+        pick(0, l);
+    runTimers();
+    // The sum of the first two overflows; the product of the third does; the fourth price is too
+    // long to read.
+    QStringList totals;
+    for (int i = 0; i < 4; ++i)
+        totals << row(0, i)[0] + u' ' + row(0, i)[3];
+    totals.sort();
+    EXPECT_EQ(totals, (QStringList{QStringLiteral("丁 ") + kTooLarge, QStringLiteral("丙 ") + kTooLarge,
+                                   QStringLiteral("乙 ") + e308, QStringLiteral("甲 ") + e308}));
+    EXPECT_EQ(total(0), QStringLiteral("工具 ") + kTooLarge);
+    EXPECT_EQ(total(10), QStringLiteral("共計金額 ") + kTooLarge);
+    EXPECT_EQ(window->summary->成本總計(0)->caption(), QStringLiteral("共計投資金額 ") + kTooLarge);
 }
 
 TEST_F(Rows, TotalsSumTheTickedRowsWithTheirCaptions)
@@ -266,19 +295,10 @@ TEST_F(Rows, LayoutAndTotalsCoverMoreRowsThanSixteenBitsOfTwips)
 // as the value holds them, headed, and the totals follow when the timer runs.
 TEST_F(Rows, AWholeAnalysisShowsEveryCategorysRows)
 {
-    const auto costRow = [](const char* name, const char* price, const char* quantity, const char* remark,
-                            bool included) {
-        CostRow r;
-        r.name = QString::fromUtf8(name);
-        r.price = QString::fromUtf8(price);
-        r.quantity = QString::fromUtf8(quantity);
-        r.remark = QString::fromUtf8(remark);
-        r.included = included;
-        return r;
-    };
     Analysis a;
-    a.tables[0] = {costRow("電鑽", "1200", "2", "二手", true), costRow("扳手", "200", "3", "", false)};
-    a.tables[6] = {costRow("LED", "1200", "3", "", true)};
+    a.tables[0] = {costRow("電鑽", "1200", "2"), costRow("扳手", "200", "3", false)};
+    a.tables[0][0].remark = QStringLiteral("二手");
+    a.tables[6] = {costRow("LED", "1200", "3")};
     window->document.load(a);
     EXPECT_EQ(count(0), 2);
     EXPECT_EQ(count(6), 1);
@@ -299,7 +319,7 @@ TEST_F(Rows, AWholeAnalysisShowsEveryCategorysRows)
 
     // The rows of the next whole analysis take the controls' places; what it lacks is hidden.
     Analysis b;
-    b.tables[0] = {costRow("鐵鎚", "350", "1", "", true)};
+    b.tables[0] = {costRow("鐵鎚", "350", "1")};
     window->document.load(b);
     EXPECT_EQ(count(0), 1);
     EXPECT_EQ(row(0, 0)[0], QStringLiteral("鐵鎚"));

@@ -21,18 +21,15 @@ void checkNumber(const QString& text)
     const QString shown = plainText(value);
     FUZZ_CHECK(plain.match(shown).hasMatch());
     FUZZ_CHECK(shown != QStringLiteral("-0"));
-    // The text a number is written as reads back, and is written the same again. Above
-    // kLastSafeMagnitude the fifteen-digit text can round past the largest double.
-    constexpr double kLastSafeMagnitude = 1.79769313486231e308;
-    if (std::fabs(value) <= kLastSafeMagnitude) {
-        bool backOk = false;
-        const double back = parseLenient(shown, &backOk);
-        FUZZ_CHECK(backOk);
-        FUZZ_CHECK(plainText(back) == shown);
-        // A number the amount boxes take reads back as exactly itself.
-        if (fitsPlainText(text))
-            FUZZ_CHECK(back == value);
-    }
+    // The text a number is written as reads back, and is written the same again.
+    bool backOk = false;
+    const double back = parseLenient(shown, &backOk);
+    FUZZ_CHECK(backOk);
+    FUZZ_CHECK(plainText(back) == shown);
+    FUZZ_CHECK(plainValue(value) == back);
+    // A number the amount boxes take reads back as exactly itself.
+    if (fitsPlainText(text))
+        FUZZ_CHECK(back == value);
 
     const double rounded = roundHalfEven(value);
     FUZZ_CHECK(rounded == std::floor(rounded));

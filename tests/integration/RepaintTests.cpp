@@ -1,3 +1,4 @@
+#include "Materials.h"
 #include "NewAnalysis.h"
 
 #include <QScreen>
@@ -67,6 +68,16 @@ TEST_F(Repaint, EveryClickLeavesTheScreenAsAFullRepaintWould)
     runTimers();
     ASSERT_GT(bar->value(), 0);
     expectScreenUpToDate(w, "one step of the wheel");
+    // Over a row, a notch moves the work area three steps.
+    Label* cell = shell->設備列[0].名稱->at(8);
+    const QPointF inCell(cell->QWidget::width() / 2.0, cell->QWidget::height() / 2.0);
+    const int before = bar->value();
+    QWheelEvent overRow(inCell, cell->mapToGlobal(inCell), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(cell, &overRow);
+    runTimers();
+    ASSERT_EQ(bar->value(), before + 3);
+    expectScreenUpToDate(w, "a notch of the wheel over a row");
 
     // Rows out of sight change when a row above them goes; they show right once scrolled to.
     QTest::keyClick(bar, Qt::Key_Home);
@@ -79,6 +90,29 @@ TEST_F(Repaint, EveryClickLeavesTheScreenAsAFullRepaintWould)
     QTest::keyClick(bar, Qt::Key_PageUp);
     runTimers();
     expectScreenUpToDate(w, "a step back");
+}
+
+// Frames that move over the place another one left within one click: closing the equipment
+// catalogue area moves its tables up, and the materials frame below them moves up into the
+// place they left.
+TEST_F(Repaint, FramesMovingIntoEachOthersPlaceLeaveNothingStale)
+{
+    startNewAnalysis();
+    type(window->summary->預估金額, QStringLiteral("500"));
+    runTimers();
+    Form* w = window->模擬分析;
+    window->basic->基本完成->press();
+    runTimers();
+    expectScreenUpToDate(w, "the set-up done");
+    window->equipment->設備功能->press();
+    runTimers();
+    expectScreenUpToDate(w, "the equipment catalogue area open");
+    click(window->materials->增加原材料);
+    runTimers();
+    expectScreenUpToDate(w, "the materials frame open");
+    click(window->equipment->結束設增);
+    runTimers();
+    expectScreenUpToDate(w, "the equipment catalogue area closed");
 }
 
 } // namespace

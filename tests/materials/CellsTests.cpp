@@ -151,7 +151,7 @@ TEST_F(Cells, AKeypadCellOpensTheKeypadAndItsConfirmWorksTheRowOut)
     press(keys::kConfirm);
     runTimers();
     EXPECT_FALSE(s->數字框->visible());
-    EXPECT_EQ(m->rowsOf(0).captions(0), (QStringList{u("麵粉"), u("12.5"), u("4"), u("50"), u("中筋")}));
+    EXPECT_EQ(row(0, 0), (QStringList{u("麵粉"), u("12.5"), u("4"), u("50"), u("中筋")}));
     EXPECT_EQ(total(20)->caption(), u("材料金額 87.5"));
 
     click(m->商品售價(0));
@@ -161,7 +161,7 @@ TEST_F(Cells, AKeypadCellOpensTheKeypadAndItsConfirmWorksTheRowOut)
     press(keys::kConfirm);
     runTimers();
     // Selling at 15 what was bought at 12: 3 a piece.
-    EXPECT_EQ(m->rowsOf(1).captions(0), (QStringList{u("汽水"), u("12"), u("3"), u("36"), u("15"), u("9"), u("冰")}));
+    EXPECT_EQ(row(1, 0), (QStringList{u("汽水"), u("12"), u("3"), u("36"), u("15"), u("9"), u("冰")}));
     EXPECT_EQ(total(26)->caption(), u("商品利潤 9"));
 
     click(m->商品金額(0));

@@ -4,6 +4,7 @@
 #include "Cp950.h"
 #include "Cp950Lines.h"
 #include "Materials.h"
+#include "RowCaptions.h"
 #include "TextFile.h"
 #include "WindowFixture.h"
 
@@ -115,7 +116,7 @@ protected:
         runTimers();
     }
     // Captions of row i: the five materials cells or the seven goods cells.
-    QStringList row(int table, int i) const { return m->rowsOf(table).captions(i); }
+    QStringList row(int table, int i) const { return captionsOf(m->rowsOf(table), i); }
     // Row i as the document holds it: 名稱, 金額, 數量, 共計, 備註 and the include flag of a
     // materials row; 名稱, 金額, 數量, 共計, 售價, 利潤, 備註 and the flag of a goods row.
     QStringList stored(int table, int i) const

@@ -17,9 +17,11 @@ printf '%s\r\n' \
   "\"製造材料\",\"雞蛋\",\"4\",\"30\",120,$e7,\"\"" \
   "\"出售商品\",\"豆漿\",\"8\",\"10\",\"15\",80,70,$e5,\"大杯\"" | iconv -f UTF-8 -t CP950 >"$work/成本_資料"
 
+shots="${out%.png}-steps"
 cat >"$work/drive.sh" <<DRIVE
 #!/usr/bin/env bash
 set -euo pipefail
+source "$(realpath "$(dirname "$0")/../support/repaint_check.sh")"
 unset QT_QPA_PLATFORM  # the program draws on the virtual display
 "$work/cost-analyser" >"$work/program.log" 2>&1 &
 pid=\$!
@@ -32,15 +34,18 @@ at 256 59                    # 完成設定: the equipment frame
 at 348 24                    # 增加原材料 費用: the materials frame
 at 272 129                   # 增加資料: the catalogue area and its lists
 sleep 1
+expect_as_repainted catalogue "$shots"
 at 100 189                   # raw materials: 雞蛋
 at 100 202                   # raw materials: 砂糖
 at 100 215                   # raw materials: 麵粉
 at 100 249                   # goods: 豆漿
 at 100 275                   # goods: 汽水
+expect_as_repainted rows "$shots"
 at 96 149                    # 出售商品: the goods add window
 sleep 1
 kill -0 \$pid || { echo "the program ended" >&2; exit 1; }
 import -window root "$out"
+expect_as_repainted materials "$shots"
 DRIVE
 chmod +x "$work/drive.sh"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/drive.sh"

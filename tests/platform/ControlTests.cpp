@@ -19,6 +19,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 struct Surface : ::testing::Test {
@@ -512,6 +514,69 @@ TEST_F(Surface, FilteredTextBoxRefusesSeparatorsOnEveryPath)
     QGuiApplication::clipboard()->setText(QStringLiteral("😀"));
     box.paste();
     EXPECT_EQ(box.textValue(), QString());
+}
+
+// The paths that reach the text past the validator: a screen reader setting the value or editing
+// the text, a middle-click paste and any caller of setText. Each refused text leaves the box and
+// its Change as they were; the program's own setTextValue still puts in what it read.
+TEST_F(Surface, AFilteredTextBoxHoldsEveryPathToItsFilter)
+{
+    const struct {
+        const char* path;
+        std::function<void(TextBox&, const QString&)> put;
+    } paths[] = {
+        {"setText", [](TextBox& b, const QString& t) { b.setText(t); }},
+        {"insert", [](TextBox& b, const QString& t) { b.insert(t); }},
+        {"screen reader value",
+         [](TextBox& b, const QString& t) { QAccessible::queryAccessibleInterface(&b)->setText(QAccessible::Value, t); }},
+        {"screen reader insert",
+         [](TextBox& b, const QString& t) {
+             QAccessible::queryAccessibleInterface(&b)->editableTextInterface()->insertText(1, t);
+         }},
+        {"screen reader replace",
+         [](TextBox& b, const QString& t) {
+             QAccessible::queryAccessibleInterface(&b)->editableTextInterface()->replaceText(0, 1, t);
+         }},
+        {"middle-click paste",
+         [](TextBox& b, const QString& t) {
+             if (!QGuiApplication::clipboard()->supportsSelection()) {
+                 b.setText(t);
+                 return;
+             }
+             QGuiApplication::clipboard()->setText(t, QClipboard::Selection);
+             QTest::mouseClick(&b, Qt::MiddleButton);
+         }},
+    };
+    const struct {
+        std::function<bool(QChar)> filter;
+        QStringList refused;
+        QString taken;
+    } boxes[] = {
+        {isDigitChar, {"-5", "3.5", "1e5", "1\"", " 2"}, "34"},
+        {isRecordNameChar, {QString(QChar(0)), "\x1b", "a\tb", "\x7f", "x\u0085"}, "早餐店"},
+    };
+    for (const auto& box : boxes) {
+        for (const auto& p : paths) {
+            TextBox b(&form);
+            b.setCharFilter(box.filter);
+            b.show();
+            int changes = 0;
+            b.onChange = [&] { ++changes; };
+            b.setTextValue(QStringLiteral("7"));
+            changes = 0;
+            for (const QString& text : box.refused) {
+                SCOPED_TRACE(std::string(p.path) + " " + text.toStdString());
+                p.put(b, text);
+                EXPECT_EQ(b.textValue(), QStringLiteral("7"));
+                EXPECT_EQ(changes, 0);
+            }
+            p.put(b, box.taken);
+            EXPECT_TRUE(b.textValue().contains(box.taken)) << p.path;
+            EXPECT_EQ(changes, 1) << p.path;
+            b.setTextValue(QStringLiteral("-1"));
+            EXPECT_EQ(b.textValue(), QStringLiteral("-1"));
+        }
+    }
 }
 
 // Click runs on a choice from the list, by the mouse or by the arrow keys; text typed into the

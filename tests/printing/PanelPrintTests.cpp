@@ -33,8 +33,7 @@ TEST_F(PanelFixture, ThePrinterGetsThePaperOrientationCopiesAndFontOfThePanel)
         {2, 0, "0", "18", {"begin 182x257mm 0 1", "font 細明體 18 0", "end"}},
         {0, 1, "", "10", {"begin 210x297mm 1 1", "font 細明體 10 0", "end"}},
         {0, 0, "12", "11", {"begin 210x297mm 0 12", "font 細明體 11 0", "end"}},
-        // Beyond what a printer takes: the last count stays.
-        {0, 0, "40000", "11", {"begin 210x297mm 0 12", "font 細明體 11 0", "end"}},
+        {0, 0, "32767", "11", {"begin 210x297mm 0 32767", "font 細明體 11 0", "end"}},
     };
     for (const auto& c : cases) {
         choose(c.paper, c.orientation);
@@ -43,6 +42,21 @@ TEST_F(PanelFixture, ThePrinterGetsThePaperOrientationCopiesAndFontOfThePanel)
         printer.calls.clear();
         pressButton(2);
         EXPECT_EQ(setUpOf(printer.calls), c.expected) << c.paper << c.orientation << c.copies.toStdString();
+    }
+}
+
+// However the count reached the box, one the printer cannot take prints nothing and says why.
+TEST_F(PanelFixture, ACountOfCopiesThePrinterCannotTakeIsRefusedWithAMessage)
+{
+    openPanel();
+    tick(panel->列印勾選(4));
+    for (const QString& copies : {QStringLiteral("32768"), QStringLiteral("40000"), QString(400, u'9')}) {
+        panel->列印份數->setTextValue(copies);
+        printer.calls.clear();
+        messages.texts.clear();
+        pressButton(2);
+        EXPECT_TRUE(printer.calls.isEmpty()) << copies.size();
+        EXPECT_EQ(messages.texts, QStringList({"列印份數太多，印表機最多只能接受 32767 份，這次沒有列印。"}));
     }
 }
 

@@ -19,9 +19,11 @@ printf '%s\r\n' \
   "\"出售商品\",\"茶葉蛋\",\"6.5\",\"20\",\"10\",130,70,$e5,\"\"" \
   "\"出售商品\",\"豆漿\",\"8\",\"10\",\"15\",80,70,$e5,\"大杯\"" | iconv -f UTF-8 -t CP950 >"$work/成本_資料"
 
+shots="${out%.png}-steps"
 cat >"$work/drive.sh" <<DRIVE
 #!/usr/bin/env bash
 set -euo pipefail
+source "$(realpath "$(dirname "$0")/../support/repaint_check.sh")"
 "$work/cost-analyser" >"$work/program.log" 2>&1 &
 pid=\$!
 trap 'kill \$pid 2>/dev/null || true' EXIT
@@ -45,6 +47,7 @@ at 64 231; at 110 232               # 招聘人員, 需要工作人員
 typed 118 252 28000; typed 240 252 2
 at 256 282                          # 確定
 at 279 280                          # include the staff
+expect_as_repainted basic "$shots"
 at 256 59                           # 完成設定: the equipment frame
 at 264 24; at 150 44; sleep 0.5     # 增加設備, 照明設備
 at 100 92; at 100 124; at 100 137   # 折疊桌, 吸頂燈, LED燈管
@@ -54,9 +57,11 @@ at 272 171; sleep 1                 # 增加資料
 at 100 231; at 100 244              # 砂糖, 麵粉
 at 100 277; at 100 290              # 豆漿, 茶葉蛋
 at 28 177; sleep 0.5                # 關閉增加
+expect_as_repainted materials "$shots"
 at 430 348; xdotool key Down Down Return; sleep 0.5                     # 2年
 at 483 348; xdotool key Down Down Down Down Down Down Return; sleep 0.5  # 6月
 at 1240 92; sleep 1                 # 列印: the panel opens on an A4 portrait page
+expect_as_repainted panel "$shots"
 at 20 134; at 20 150; at 20 166; at 20 182   # the four blocks
 drag 372 36 330 36 260 36           # block 1 to (240, 240) on the page
 drag 324 36 300 200 260 420         # block 2 to (240, 6000)
@@ -65,6 +70,7 @@ drag 324 236 300 500 260 980        # block 4 to (240, 14400)
 xdotool mousemove 900 500; sleep 0.5   # over the page: the strip slides up
 kill -0 \$pid || { echo "the program ended" >&2; exit 1; }
 import -window root "$out"
+expect_as_repainted preview "$shots"
 DRIVE
 chmod +x "$work/drive.sh"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$work/drive.sh"

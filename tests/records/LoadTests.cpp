@@ -1,5 +1,7 @@
 #include "RecordsFixture.h"
 
+#include "BasicExpenses.h"
+
 #include "Numbers.h"
 
 namespace {
@@ -185,6 +187,38 @@ TEST_F(LoadTest, MaterialsWithoutEquipmentKeepTheBasicFrameClearOfTheirTables)
     ASSERT_TRUE(shell->基本開銷->visible());
     EXPECT_GE(shell->基本開銷->left(),
               shell->增加材料框->left() + shell->材料類->left() + shell->材料類->width() + 120);
+}
+
+// A loaded analysis leaves the set-up buttons as the same analysis entered by hand does: 完成設定
+// is gone once the equipment frame shows, and 增加原材料 費用 cannot open the materials frame again
+// while it is open; closing the frame after the load enables it again.
+TEST_F(LoadTest, TheSetUpButtonsAreAsAfterTheSameAnalysisEnteredByHand)
+{
+    const struct {
+        const char* line;
+        bool equipmentShown, materialsShown;
+    } cases[] = {
+        {"A,回收期限,500,年,月", false, false},
+        {"A,設備_工具,電鑽,1500,1,1500,,1", true, false},
+        {"A,原料_材料,麵粉,50,10,500,,1", false, true},
+        {"A,原料_商品,豆漿,8,10,80,15,70,,1", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        writeRecords(recordLines({QString::fromUtf8(c.line), "A,回收期限,500,年,月"}));
+        openWindow();
+        loadFromStartScreen(QStringLiteral("A"));
+        ASSERT_EQ(shell->增加設備框->visible(), c.equipmentShown);
+        ASSERT_EQ(shell->增加材料框->visible(), c.materialsShown);
+        EXPECT_EQ(window->basic->基本完成->visible(), !c.equipmentShown);
+        EXPECT_EQ(window->materials->增加原材料->isEnabled(), !c.materialsShown);
+        if (c.materialsShown) {
+            window->materials->不需原材料->press();
+            runTimers();
+            EXPECT_TRUE(window->materials->增加原材料->isEnabled());
+        }
+        window.reset();
+    }
 }
 
 TEST_F(LoadTest, RowsBeyondTheTableAreLeftOut)

@@ -1,12 +1,17 @@
 #include "FailingOps.h"
 #include "RecordsFixture.h"
 
+#include "BasicExpenses.h"
+
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <set>
 
 namespace {
 
@@ -23,6 +28,14 @@ const QByteArray kOthersThanB =
 
 class SaveWindowTest : public RecordsWindow {
 protected:
+    bool focusOnTheNameBox()
+    {
+        window->模擬分析->activateWindow();
+        if (!QTest::qWaitForWindowActive(window->模擬分析))
+            return false;
+        save->記錄檔名->setFocus();
+        return QApplication::focusWidget() == save->記錄檔名;
+    }
     bool shown(int option) const { return save->存檔方式(option)->visible(); }
     QStringList completions() const
     {
@@ -162,6 +175,38 @@ TEST_F(SaveWindowTest, TheNameBoxRefusesWhatWouldBreakTheFile)
     QGuiApplication::clipboard()->setText(QStringLiteral("한"));
     save->記錄檔名->paste();
     EXPECT_EQ(save->記錄檔名->textValue(), QStringLiteral("早餐店"));
+
+    // Control characters would cut the name short in a message or hide it in the list: "a",
+    // "a\0" and "a\0b" must not be three names that look the same.
+    for (const QString& text : {QStringLiteral("a") + QChar(0) + QStringLiteral("b"), QStringLiteral("\x1b"),
+                                QStringLiteral("\t")}) {
+        QGuiApplication::clipboard()->setText(text);
+        save->記錄檔名->paste();
+        QAccessible::queryAccessibleInterface(save->記錄檔名)->setText(QAccessible::Value, text);
+        EXPECT_EQ(save->記錄檔名->textValue(), QStringLiteral("早餐店"));
+    }
+}
+
+TEST_F(SaveWindowTest, ANameOfNothingButBlanksCannotBeSaved)
+{
+    openWindow();
+    startNew();
+    openSaveWindow();
+    const struct {
+        QString name;
+        bool savable;
+    } cases[] = {
+        {QStringLiteral(" "), false},
+        {QStringLiteral("   "), false},
+        {QStringLiteral("\u3000"), false}, // the full-width blank
+        {QStringLiteral(" 早 餐 "), true},
+    };
+    for (const auto& c : cases) {
+        save->記錄檔名->setTextValue(QString());
+        typeName(c.name);
+        EXPECT_EQ(save->記錄檔名->textValue(), c.name);
+        EXPECT_EQ(save->成本存檔->isEnabled(), c.savable) << c.name.toStdString();
+    }
 }
 
 TEST_F(SaveWindowTest, TextThatCannotBeStoredRefusesTheWholeSave)
@@ -314,6 +359,102 @@ TEST_F(SaveWindowTest, CancelWritesNothingAndTheNextOpeningStartsClean)
     EXPECT_FALSE(save->存檔方式(2)->value());
     EXPECT_EQ(save->記錄檔名->textValue(), QString());
     EXPECT_FALSE(save->成本存檔->isEnabled());
+}
+
+// The keyboard in the name box: Return saves as 存檔 does, and only when 存檔 could; Escape
+// closes the window as 取消 does and writes nothing.
+TEST_F(SaveWindowTest, ReturnInTheNameBoxSavesAndEscapeCancels)
+{
+    writeRecords(threeAnalyses());
+    openWindow();
+    startNew();
+    openSaveWindow();
+    TextBox* name = save->記錄檔名;
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(save->window()->visible()) << "an empty name saves nothing";
+    typeName(QStringLiteral("B"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_TRUE(save->window()->visible()) << "a listed name saves nothing";
+    EXPECT_EQ(recordBytes(), threeAnalyses());
+
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_FALSE(save->window()->visible());
+    EXPECT_EQ(recordBytes(), threeAnalyses());
+
+    openSaveWindow();
+    typeName(QStringLiteral("早餐店"));
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_FALSE(save->window()->visible());
+    EXPECT_EQ(completions(), QStringList({"完成 [ 早餐店 ] 成本資料儲存"}));
+    EXPECT_EQ(recordBytes(), threeAnalyses() + recordLines({"早餐店,回收期限,0,年,月"}));
+
+    // Escape also cancels with the focus on an option of the window.
+    openSaveWindow();
+    save->存檔方式(1)->setFocus();
+    QTest::keyClick(save->存檔方式(1), Qt::Key_Escape);
+    EXPECT_FALSE(save->window()->visible());
+}
+
+// Tab from the name box stays within the save window and visits only what it shows; Space on
+// whatever Tab reaches changes nothing of the analysis behind the window.
+TEST_F(SaveWindowTest, TabStaysWithinTheSaveWindowAndSpaceReachesNothingBehindIt)
+{
+    openWindow();
+    startNew();
+    type(window->summary->預估金額, QStringLiteral("500"));
+    runTimers();
+    window->basic->基本完成->press();
+    runTimers();
+    std::vector<int> ticks;
+    for (int i = 0; i < 9; ++i)
+        ticks.push_back(shell->基本勾選->exists(i) ? shell->基本勾選->at(i)->value() : -1);
+    openSaveWindow();
+    PictureBox* w = save->window();
+    ASSERT_TRUE(focusOnTheNameBox());
+    // The naming form: the name box and 取消; 存檔 waits for a name.
+    std::set<QWidget*> visited;
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* at = QApplication::focusWidget();
+        ASSERT_TRUE(at) << i;
+        ASSERT_TRUE(w->isAncestorOf(at)) << i << ": the focus left the save window";
+        visited.insert(at);
+    }
+    EXPECT_EQ(visited, (std::set<QWidget*>{save->記錄檔名, save->存檔方式(2)}));
+    for (QWidget* at : visited)
+        if (at != save->存檔方式(2))
+            QTest::keyClick(at, Qt::Key_Space);
+    EXPECT_TRUE(w->visible());
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(shell->基本勾選->exists(i) ? shell->基本勾選->at(i)->value() : -1, ticks[size_t(i)]) << i;
+}
+
+// Tab visits the window in reading order, the options as one stop as in every desktop program:
+// the options and 存檔 along the top, then the name box; Shift+Tab goes back the same way.
+TEST_F(SaveWindowTest, TabAndShiftTabVisitTheWindowInReadingOrder)
+{
+    writeRecords(threeAnalyses());
+    openWindow();
+    loadFromStartScreen(QStringLiteral("B"));
+    openSaveWindow();
+    choose(1); // 另儲: the name panel with its box
+    typeName(QStringLiteral("新名"));
+    ASSERT_TRUE(save->成本存檔->isEnabled());
+    ASSERT_TRUE(focusOnTheNameBox());
+    std::vector<QWidget*> forth;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forth.push_back(QApplication::focusWidget());
+    }
+    ASSERT_EQ(forth.size(), 4u);
+    EXPECT_TRUE(forth[0] == save->存檔方式(0) || forth[0] == save->存檔方式(1) || forth[0] == save->存檔方式(2));
+    EXPECT_EQ(forth[1], save->成本存檔);
+    EXPECT_EQ(forth[2], save->記錄檔名);
+    EXPECT_EQ(forth[3], forth[0]);
+    for (int i = 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), forth[size_t(i)]) << i;
+    }
 }
 
 } // namespace

@@ -19,6 +19,7 @@ fi
 
 out="$2"
 run="$out/run"
+source "$(dirname "$0")/../support/repaint_check.sh"
 records="$run/成本分析_資料"
 pid=""
 trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true' EXIT
@@ -75,13 +76,20 @@ at 585 116                       # its quantity opens the keypad
 at 636 195; at 662 170           # 3, confirm
 at 752 284; xdotool key Down Return; sleep 1   # 回本期限 1年
 import -window root "$out/built.png"
+expect_as_repainted built "$out"
 
 at 1066 284                      # 儲存檔案: the save window asks for a name
 xdotool type --delay 100 "早餐店"; sleep 0.3
 import -window root "$out/naming.png"
-at 748 482                       # 存檔
+expect_as_repainted naming "$out"
+# Tab runs through 取消, 存檔 and back to the name box only, and Return in the name box saves as
+# 存檔 does.
+xdotool key Tab; sleep 0.2; xdotool key Tab; sleep 0.2; xdotool key Tab; sleep 0.3
+expect_as_repainted tabbed "$out"
+xdotool key Return
 close_message
 expect_lines "after the save"
+expect_as_repainted saved "$out"
 
 at 1243 35                       # 離開: the program ends without a question
 for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -91,11 +99,13 @@ pid=""
 start_program
 at 220 100                       # 讀取舊檔: the saved analyses are listed
 import -window root "$out/listed.png"
+expect_as_repainted listed "$out"
 at 63 159                        # its name: the analysis is loaded
 sleep 1
 import -window root "$out/loaded.png"
 colours=$(convert "$out/loaded.png" -format '%k' info:)
 [ "$colours" -gt 20 ] || { echo "the loaded window looks blank" >&2; exit 1; }
+expect_as_repainted loaded "$out"
 
 cp "$records" "$out/saved.dat"
 at 728 231                       # 儲存檔案 of the loaded window: the three choices
@@ -103,4 +113,5 @@ at 514 482                       # 覆蓋
 close_message
 cmp "$out/saved.dat" "$records" || { echo "the overwrite from the loaded window wrote other lines" >&2; exit 1; }
 expect_lines "after the overwrite"
+expect_as_repainted overwritten "$out"
 echo "records road passed"
