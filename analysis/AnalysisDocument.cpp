@@ -38,7 +38,8 @@ TotalsLook AnalysisDocument::tableLook(int table) const
 
 bool AnalysisDocument::validRow(int table, int row) const
 {
-    return isCostTable(table) && row >= 0 && static_cast<size_t>(row) < value_.tables[static_cast<size_t>(table)].size();
+    return isCostTable(table) && row >= 0
+           && static_cast<size_t>(row) < value_.tables[static_cast<size_t>(table)].size();
 }
 
 int AnalysisDocument::addRow(int table, CostRow row)
@@ -127,8 +128,7 @@ void AnalysisDocument::basicChanged(bool amounts)
         basicWorked_ = true;
         summaryWorked_ = true;
     }
-    basicFigures(value_.basic, figures_);
-    summary();
+    basicFiguresKeepingPublished();
     tell(AnalysisPart::Basic);
 }
 
@@ -138,6 +138,23 @@ void AnalysisDocument::setBasicIncluded(int box, bool included)
         return;
     value_.basic.基本勾選[static_cast<size_t>(box)] = included;
     basicChanged(true);
+}
+
+// The basic monthly total follows the cells at once; the summary keeps adding the total as the
+// basic totals last showed it, until they run again.
+void AnalysisDocument::basicFiguresKeepingPublished()
+{
+    const double published = figures_.basicPublished;
+    basicFigures(value_.basic, figures_);
+    figures_.basicPublished = published;
+}
+
+void AnalysisDocument::publishBasicTotal()
+{
+    basicWorked_ = true;
+    summaryWorked_ = true;
+    basicFigures(value_.basic, figures_);
+    summary();
 }
 
 void AnalysisDocument::setBasicTableShown(BasicTable table, bool shown)

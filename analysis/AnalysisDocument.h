@@ -51,6 +51,9 @@ public:
     void setBasicTableShown(BasicTable table, bool shown);
     // The five writes of the staff products on the staff cells as they stand.
     void applyStaffProducts();
+    // The basic totals have run: the summary adds the basic monthly total as it now stands. Until
+    // then a change of the basic part works basicMonthly out but leaves basicPublished as it was.
+    void publishBasicTotal();
 
     // The summary's inputs.
     void setEstimate(const QString& text);
@@ -72,6 +75,7 @@ private:
     // changed, so the basic totals count as worked out.
     void basicChanged(bool amounts);
     void summary();
+    void basicFiguresKeepingPublished();
     void tell(AnalysisPart part, int table = -1, int row = -1);
 
     Analysis value_;

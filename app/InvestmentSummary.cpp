@@ -1,11 +1,11 @@
 #include "InvestmentSummary.h"
 
 #include "AnalysisDocument.h"
+#include "Figures.h"
 #include "Fonts.h"
 #include "Numbers.h"
 #include "Pictures.h"
 #include "Shell.h"
-#include "Figures.h"
 #include "TextFilters.h"
 
 #include <cmath>
@@ -120,14 +120,6 @@ void InvestmentSummary::onEstimateChange()
     Shell::call(s_.外框重繪);
 }
 
-double InvestmentSummary::published(ControlArray<Label>* labels, int index) const
-{
-    if (!labels)
-        return 0;
-    const Label* l = labels->at(index);
-    return l ? totalValue(l->tag()) : 0;
-}
-
 void InvestmentSummary::runTotals()
 {
     Label* total = 成本總計(0);
@@ -145,7 +137,7 @@ void InvestmentSummary::runTotals()
     };
     const Figures* figures = s_.document ? &s_.document->figures() : nullptr;
     const double equipment = figures ? figures->equipmentAmount : 0;
-    const double basic = published(s_.基本共計, 0);
+    const double basic = figures ? figures->basicPublished : 0;
     showTotal(equipment + basic);
     if (s_.增加材料框 && s_.增加材料框->visible())
         showTotal(equipment + (figures ? figures->materialsAmount : 0) + basic);

@@ -25,7 +25,6 @@ private:
     void build();
     void runTotals();
     void onEstimateChange();
-    double published(ControlArray<Label>* labels, int index) const;
 
     Shell& s_;
     AnalysisDocument& document_;

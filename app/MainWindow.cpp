@@ -116,12 +116,13 @@ void MainWindow::buildHiddenFrames()
         equipment = std::make_unique<Equipment>(Equipment::Ports{shell, shell, shell, shell, shell, shell, document});
         materials =
             std::make_unique<Materials>(Materials::Ports{shell, shell, shell, shell, shell, shell, shell, document});
-        basic = std::make_unique<BasicExpenses>(BasicExpenses::Ports{shell, shell, shell, shell, shell, shell});
+        basic =
+            std::make_unique<BasicExpenses>(BasicExpenses::Ports{document, shell, shell, shell, shell, shell, shell});
         summary = std::make_unique<InvestmentSummary>(shell, document);
     });
     stackUnder(printing->列印範圍, [this] {
         saveWindow = std::make_unique<SaveWindow>(shell, *start);
-        keypad = std::make_unique<Keypad>(Keypad::Ports{shell, shell, shell, shell, shell, shell, shell});
+        keypad = std::make_unique<Keypad>(Keypad::Ports{document, shell, shell, shell, shell, shell, shell, shell});
     });
     shell.成本總計 = &summary->成本總計;
     printing->buildInside();

@@ -1,5 +1,6 @@
 #include "BasicCellEditing.h"
 
+#include "AnalysisDocument.h"
 #include "BasicPort.h"
 #include "CatalogueSteps.h"
 #include "KeypadPort.h"
@@ -35,8 +36,9 @@ bool listed(const Indices& indices, int index)
 }
 } // namespace
 
-BasicCellEditing::BasicCellEditing(const BasicPort& basic, KeypadPort& keypad, PictureBox* frame)
-    : 修改基本(new TextBox(frame)), basic_(basic), keypad_(keypad)
+BasicCellEditing::BasicCellEditing(AnalysisDocument& document, const BasicPort& basic, KeypadPort& keypad,
+                                   PictureBox* frame)
+    : 修改基本(new TextBox(frame)), document_(document), basic_(basic), keypad_(keypad)
 {
     修改基本->place(0, 0, 1575, 195);
     修改基本->setBackColor(QColor(255, 192, 192));
@@ -52,12 +54,12 @@ BasicCellEditing::BasicCellEditing(const BasicPort& basic, KeypadPort& keypad, P
 
 void BasicCellEditing::connectCells()
 {
-    basic_.基本租金->onClick = [this](int i) { openKeypad(*basic_.基本租金, i, {1, 2, 3, 4}, CellColumn::Rent); };
-    basic_.使用電費->onClick = [this](int i) { openKeypad(*basic_.使用電費, i, {1, 2}, CellColumn::Electricity); };
-    basic_.使用水費->onClick = [this](int i) { openKeypad(*basic_.使用水費, i, {1, 2}, CellColumn::Water); };
-    basic_.員工費用->onClick = [this](int i) { openKeypad(*basic_.員工費用, i, {1, 2, 4}, CellColumn::Staff); };
-    basic_.包住費->onClick = [this](int i) { openKeypad(*basic_.包住費, i, {1, 2}, CellColumn::Lodging); };
-    basic_.住宿開銷->onClick = [this](int i) { openKeypad(*basic_.住宿開銷, i, {1, 2}, CellColumn::LodgingCosts); };
+    basic_.基本租金->onClick = [this](int i) { openKeypad(BasicArray::基本租金, i, {1, 2, 3, 4}, CellColumn::Rent); };
+    basic_.使用電費->onClick = [this](int i) { openKeypad(BasicArray::使用電費, i, {1, 2}, CellColumn::Electricity); };
+    basic_.使用水費->onClick = [this](int i) { openKeypad(BasicArray::使用水費, i, {1, 2}, CellColumn::Water); };
+    basic_.員工費用->onClick = [this](int i) { openKeypad(BasicArray::員工費用, i, {1, 2, 4}, CellColumn::Staff); };
+    basic_.包住費->onClick = [this](int i) { openKeypad(BasicArray::包住費, i, {1, 2}, CellColumn::Lodging); };
+    basic_.住宿開銷->onClick = [this](int i) { openKeypad(BasicArray::住宿開銷, i, {1, 2}, CellColumn::LodgingCosts); };
 
     for (int selector = 0; selector < 7; ++selector) {
         cellsOfSelector(selector)->onDblClick = [this, selector](int i) {
@@ -86,13 +88,13 @@ PictureBox* BasicCellEditing::panelOfSelector(int selector) const
     return basic_.員工窗;
 }
 
-void BasicCellEditing::openKeypad(ControlArray<Label>& cells, int index, std::initializer_list<int> amountIndices,
+void BasicCellEditing::openKeypad(BasicArray array, int index, std::initializer_list<int> amountIndices,
                                   CellColumn column)
 {
     修改基本->hide();
     if (!listed(amountIndices, index))
         return;
-    cells(index)->setCaption(QString());
+    document_.setBasicCell(array, index, QString());
     keypad_.編輯列 = index;
     keypad_.輸入目標 = targetCodeOf(column, index);
     ShellCalls::call(keypad_.數字框位置);
@@ -114,8 +116,8 @@ void BasicCellEditing::editorChanged()
     for (int selector = 0; selector < 7; ++selector) {
         if (tag != QString::number(selector))
             continue;
-        if (Label* cell = cellsOfSelector(selector)->at(editorRow_))
-            cell->setCaption(修改基本->textValue());
+        // The selectors count the arrays in the order the analysis keeps them.
+        document_.setBasicCell(static_cast<BasicArray>(selector), editorRow_, 修改基本->textValue());
         return;
     }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Analysis.h"
 #include "ControlArray.h"
 #include "Controls.h"
 #include "TargetCodes.h"
 
 #include <initializer_list>
 
+class AnalysisDocument;
 struct BasicPort;
 struct KeypadPort;
 
@@ -13,8 +15,9 @@ struct KeypadPort;
 // keypad below it; a double click on a text cell lays the inline editor 修改基本 over it.
 class BasicCellEditing {
 public:
-    // Reaches the basic table's cells and panels, and the keypad it opens on an amount cell.
-    BasicCellEditing(const BasicPort& basic, KeypadPort& keypad, PictureBox* frame);
+    // Reaches the analysis, whose cells it empties and fills, the basic table's cells and panels,
+    // and the keypad it opens on an amount cell.
+    BasicCellEditing(AnalysisDocument& document, const BasicPort& basic, KeypadPort& keypad, PictureBox* frame);
 
     // Wires the cells once every table has been built.
     void connectCells();
@@ -22,13 +25,14 @@ public:
     TextBox* 修改基本;
 
 private:
-    void openKeypad(ControlArray<Label>& cells, int index, std::initializer_list<int> amountIndices, CellColumn column);
+    void openKeypad(BasicArray array, int index, std::initializer_list<int> amountIndices, CellColumn column);
     void openEditor(int selector, int index);
     void editorChanged();
     void editorKeyPress(int& key);
     ControlArray<Label>* cellsOfSelector(int selector) const;
     PictureBox* panelOfSelector(int selector) const;
 
+    AnalysisDocument& document_;
     const BasicPort& basic_;
     KeypadPort& keypad_;
     // The editor's own cell, kept from the moment it opens: the keypad moves 編輯列 to its own

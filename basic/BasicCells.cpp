@@ -1,5 +1,6 @@
 #include "BasicCells.h"
 
+#include "AnalysisDocument.h"
 #include "Numbers.h"
 
 #include <cmath>
@@ -19,13 +20,16 @@ void styleLabel(Label* label, const QColor& back, float left, float top, float w
 }
 } // namespace
 
-double valueOf(const Label* cell) { return cell ? parseLenient(cell->caption()) : 0; }
+double valueOf(const AnalysisDocument& document, BasicArray array, int element)
+{
+    return parseLenient(document.value().basic.cell(array, element));
+}
 double valueOf(const TextBox* box) { return box ? parseLenient(box->textValue()) : 0; }
 
-void writeNumber(Label* cell, double value)
+void writeNumber(AnalysisDocument& document, BasicArray array, int element, double value)
 {
-    if (cell && std::isfinite(value))
-        cell->setCaption(plainText(value));
+    if (std::isfinite(value))
+        document.setBasicCell(array, element, plainText(value));
 }
 
 Label* placeCell(ControlArray<Label>& cells, int i, float left, float top, float width, const QString& caption)

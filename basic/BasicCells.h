@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Analysis.h"
 #include "ControlArray.h"
 #include "Controls.h"
 
 #include <QColor>
+
+class AnalysisDocument;
 
 // What every table of the basic frame is made of: bordered labels 225 high whose caption is the
 // value, header captions above them, and the include boxes beside them.
@@ -13,13 +16,13 @@ inline const QColor kCellBack(242, 242, 242);
 inline const QColor kCaptionBack(212, 227, 255);
 inline constexpr float kCellHeight = 225;
 
-// The lenient value of a cell's caption.
-double valueOf(const Label* cell);
+// The lenient value of a cell of the analysis, and of what is typed in a box.
+double valueOf(const AnalysisDocument& document, BasicArray array, int element);
 double valueOf(const TextBox* box);
 
-// Writes the plain decimal text of the value; a value that overflowed is a failed step and leaves
-// the cell as it was.
-void writeNumber(Label* cell, double value);
+// Writes the plain decimal text of the value into a cell of the analysis; a value that overflowed
+// is a failed step and leaves the cell as it was.
+void writeNumber(AnalysisDocument& document, BasicArray array, int element, double value);
 
 // Creates element i of a table's cell or caption array at its place.
 Label* placeCell(ControlArray<Label>& cells, int i, float left, float top, float width, const QString& caption = {});

@@ -1,5 +1,6 @@
 #include "BasicExpenses.h"
 
+#include "AnalysisDocument.h"
 #include "BasicCellEditing.h"
 #include "BasicCells.h"
 #include "BasicMath.h"
@@ -14,6 +15,7 @@
 #include "ShellCalls.h"
 #include "StaffPanel.h"
 #include "Timers.h"
+#include "TotalsCaptions.h"
 #include "UtilitiesPanel.h"
 #include "WindowPort.h"
 
@@ -22,6 +24,38 @@
 namespace {
 const QColor kOuterBorder(0, 48, 166);
 const QColor kInnerBorder(128, 128, 255);
+constexpr BasicArray kArrays[] = {BasicArray::基本租金, BasicArray::使用電費, BasicArray::使用水費,
+                                  BasicArray::員工費用, BasicArray::包吃費,   BasicArray::包住費,
+                                  BasicArray::住宿開銷};
+
+// The cells that hold a value of the analysis; the others carry their row's fixed word.
+bool holdsValue(BasicArray array, int element)
+{
+    if (array == BasicArray::基本租金)
+        return true;
+    if (array == BasicArray::員工費用)
+        return element != 0 && element != 5;
+    return element != 0;
+}
+
+// A frame the load shows stands at its design place; one already shown stays where it is.
+void showAt(PictureBox* frame, float left, float top)
+{
+    if (frame->visible())
+        return;
+    frame->move(left, top);
+    frame->show();
+}
+
+// A loaded table stands where the record load has always put it: at the panel's top, with the
+// panel as large as the table.
+void openTable(PictureBox* table, PictureBox* panel)
+{
+    table->show();
+    table->setTop(-10);
+    panel->setHeight(table->height());
+    panel->setWidth(table->width());
+}
 } // namespace
 
 BasicExpenses::BasicExpenses(const Ports& ports)
@@ -29,15 +63,18 @@ BasicExpenses::BasicExpenses(const Ports& ports)
       p_(ports)
 {
     buildFrame();
-    premises = std::make_unique<PremisesPanel>(p_.window, p_.basic, p_.timers, 基本開銷, 基本勾選);
-    utilities = std::make_unique<UtilitiesPanel>(p_.basic, p_.timers, 基本開銷, 基本勾選);
-    staff = std::make_unique<StaffPanel>(p_.basic, p_.timers, 基本開銷, 基本勾選);
-    editing = std::make_unique<BasicCellEditing>(p_.basic, p_.keypad, 基本開銷);
+    premises = std::make_unique<PremisesPanel>(p_.document, p_.window, p_.basic, p_.timers, 基本開銷, 基本勾選);
+    utilities = std::make_unique<UtilitiesPanel>(p_.document, p_.basic, p_.timers, 基本開銷, 基本勾選);
+    staff = std::make_unique<StaffPanel>(p_.document, p_.basic, p_.timers, 基本開銷, 基本勾選);
+    editing = std::make_unique<BasicCellEditing>(p_.document, p_.basic, p_.keypad, 基本開銷);
     publish();
     editing->connectCells();
+    following_ = QObject::connect(&p_.document, &AnalysisDocument::changed,
+                                  [this](const AnalysisChange& change) { follow(change); });
+    tablesShownAsTheyStand();
 }
 
-BasicExpenses::~BasicExpenses() = default;
+BasicExpenses::~BasicExpenses() { QObject::disconnect(following_); }
 
 void BasicExpenses::buildFrame()
 {
@@ -75,7 +112,10 @@ void BasicExpenses::buildFrame()
                 基本完成->hide();
         });
 
-    基本勾選.onClick = [this](int) { 基本總計算.switchOn(); };
+    基本勾選.onClick = [this](int i) {
+        p_.document.setBasicIncluded(i, 基本勾選(i)->value() == 1);
+        基本總計算.switchOn();
+    };
     基本總計算.onTimer = [this] { runTotals(); };
 }
 
@@ -137,24 +177,98 @@ void BasicExpenses::基本表格排列()
 void BasicExpenses::runTotals()
 {
     editing->修改基本->hide();
-    // The box of each row and the cell it adds.
-    const std::pair<ControlArray<Label>*, int> added[] = {
-        {p_.basic.基本租金, 1}, {p_.basic.基本租金, 3}, {p_.basic.基本租金, 4},
-        {p_.basic.使用電費, 1}, {p_.basic.使用水費, 1}, {p_.basic.員工費用, 3},
-        {p_.basic.包吃費, 1},   {p_.basic.包住費, 1},   {p_.basic.住宿開銷, 1},
-    };
-    std::vector<double> ticked;
-    for (int i = 0; i < 9; ++i)
-        if (基本勾選(i)->value() == 1)
-            ticked.push_back(basic_cells::valueOf(added[i].first->at(added[i].second)));
-    const double total = basicMonthlyTotal(ticked);
-
-    基本共計(0)->setCaption(monthlyTotalCaption(total));
-    基本共計(1)->setCaption(dailyTotalCaption(total));
+    p_.document.publishBasicTotal();
+    const Figures& figures = p_.document.figures();
+    基本共計(0)->setCaption(basicTotalsCaption(0, figures, true));
+    基本共計(1)->setCaption(basicTotalsCaption(1, figures, true));
     基本共計(1)->setLeft(基本共計(0)->left() + 基本共計(0)->width() + 120);
-    基本共計(0)->setTag(plainText(total));
     ShellCalls::switchOn(p_.timers.總結合計);
     基本總計算.switchOff();
+}
+
+ControlArray<Label>* BasicExpenses::cellsOf(BasicArray array) const
+{
+    switch (array) {
+    case BasicArray::基本租金:
+        return &premises->基本租金;
+    case BasicArray::使用電費:
+        return &utilities->使用電費;
+    case BasicArray::使用水費:
+        return &utilities->使用水費;
+    case BasicArray::員工費用:
+        return &staff->員工費用;
+    case BasicArray::包吃費:
+        return &staff->包吃費;
+    case BasicArray::包住費:
+        return &staff->包住費;
+    case BasicArray::住宿開銷:
+        return &staff->住宿開銷;
+    }
+    return nullptr;
+}
+
+// What the analysis says of the three tables is what their own shown flags say: the staff table's
+// is set from the start, before its panel has been filled in.
+void BasicExpenses::tablesShownAsTheyStand()
+{
+    const std::pair<BasicTable, const PictureBox*> tables[] = {
+        {BasicTable::Premises, premises->房租表格},
+        {BasicTable::Utilities, utilities->水電表格},
+        {BasicTable::Staff, staff->員工表格},
+    };
+    for (const auto& [table, box] : tables)
+        if (p_.document.value().basic.tableShown[static_cast<size_t>(table)] != box->visible())
+            p_.document.setBasicTableShown(table, box->visible());
+}
+
+void BasicExpenses::follow(const AnalysisChange& change)
+{
+    if (change.part == AnalysisPart::Basic)
+        showCells();
+    else if (change.part == AnalysisPart::Whole)
+        showLoaded();
+}
+
+// Every cell shows its text in the analysis at once; the totals wait for their timer.
+void BasicExpenses::showCells()
+{
+    const BasicPart& basic = p_.document.value().basic;
+    for (BasicArray array : kArrays) {
+        ControlArray<Label>& cells = *cellsOf(array);
+        for (int e = 0; e < basicArraySize(array); ++e)
+            if (holdsValue(array, e))
+                if (Label* cell = cells.at(e))
+                    cell->setCaption(basic.cell(array, e));
+    }
+}
+
+// A loaded analysis: its cells and include boxes, and each table it shows opened in place of its
+// panel's inputs, as the panels' own confirms leave them. A box that changes runs its Click, which
+// starts the totals.
+void BasicExpenses::showLoaded()
+{
+    showCells();
+    const BasicPart& basic = p_.document.value().basic;
+    for (int i = 0; i < 9; ++i)
+        基本勾選(i)->setValue(basic.基本勾選[static_cast<size_t>(i)] ? 1 : 0);
+    const auto shown = [&basic](BasicTable t) { return basic.tableShown[static_cast<size_t>(t)]; };
+    if (shown(BasicTable::Premises)) {
+        showAt(基本開銷, 240, 720);
+        premises->房租表格->setLeft(-10);
+        openTable(premises->房租表格, premises->門面窗);
+        premises->clearRentInputs();
+    }
+    if (shown(BasicTable::Utilities)) {
+        showAt(基本開銷, 240, 720);
+        openTable(utilities->水電表格, utilities->電費窗);
+        utilities->水電設定->hide();
+    }
+    if (shown(BasicTable::Staff)) {
+        showAt(基本開銷, 240, 720);
+        staff->招聘人員->hide();
+        openTable(staff->員工表格, staff->員工窗);
+    }
+    tablesShownAsTheyStand();
 }
 
 void BasicExpenses::openEquipment()

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "Analysis.h"
 #include "ControlArray.h"
 #include "Controls.h"
 #include "Timer.h"
 
+#include <QMetaObject>
+
 #include <memory>
 
+class AnalysisDocument;
+struct AnalysisChange;
 struct BasicPort;
 struct EquipmentPort;
 struct KeypadPort;
@@ -21,11 +26,13 @@ class UtilitiesPanel;
 // registry of category words that every catalogue write goes through.
 class BasicExpenses {
 public:
-    // What the basic frame reaches: the work area, the folder and the services; the frame layout
+    // What the basic frame reaches: the analysis, whose basic part it shows and edits; the work
+    // area, the folder and the services; the frame layout
     // it calls after a change of size; the timers (its own, which it registers, and the summary);
     // its own port, which it fills; the keypad its amount cells open; and the equipment frame
     // that its "完成設定" opens.
     struct Ports {
+        AnalysisDocument& document;
         WindowPort& window;
         LayoutServices& layout;
         Timers& timers;
@@ -56,6 +63,13 @@ private:
     void runTotals();
     void openEquipment();
     void publish();
+    void follow(const AnalysisChange& change);
+    void showCells();
+    void showLoaded();
+    void tablesShownAsTheyStand();
+    ControlArray<Label>* cellsOf(BasicArray array) const;
+
+    QMetaObject::Connection following_;
 
     Ports p_;
 };

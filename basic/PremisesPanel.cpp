@@ -1,5 +1,6 @@
 #include "PremisesPanel.h"
 
+#include "AnalysisDocument.h"
 #include "BasicCells.h"
 #include "BasicPort.h"
 #include "Categories.h"
@@ -47,9 +48,9 @@ OptionButton* whiteOption(ControlArray<OptionButton>& options, int i, QWidget* p
 }
 } // namespace
 
-PremisesPanel::PremisesPanel(const WindowPort& window, const BasicPort& basic, const Timers& timers, PictureBox* frame,
-                             ControlArray<CheckBox>& 基本勾選)
-    : 門面窗(new PictureBox(frame)), window_(window), basic_(basic), timers_(timers)
+PremisesPanel::PremisesPanel(AnalysisDocument& document, const WindowPort& window, const BasicPort& basic,
+                             const Timers& timers, PictureBox* frame, ControlArray<CheckBox>& 基本勾選)
+    : 門面窗(new PictureBox(frame)), document_(document), window_(window), basic_(basic), timers_(timers)
 {
     build();
     buildTable(基本勾選);
@@ -197,7 +198,7 @@ void PremisesPanel::setOpenSize()
 void PremisesPanel::emptyRentCells()
 {
     for (int i = 0; i <= 6; ++i)
-        基本租金(i)->setCaption(QString());
+        document_.setBasicCell(BasicArray::基本租金, i, QString());
 }
 
 void PremisesPanel::clearNeed() { clearOptions(門面需求, 3); }
@@ -217,6 +218,7 @@ void PremisesPanel::openOrModify(int index)
     } else {
         emptyRentCells();
         房租表格->hide();
+        document_.setBasicTableShown(BasicTable::Premises, false);
         setOpenSize();
         clearNeed();
         選項欄(0)->hide();
@@ -257,9 +259,9 @@ void PremisesPanel::chooseTenure(int index)
     }
     if (營業處(0)->value()) {
         if (門面需求(0)->value())
-            基本租金(0)->setCaption(QStringLiteral("攤位"));
+            document_.setBasicCell(BasicArray::基本租金, 0, QStringLiteral("攤位"));
         if (門面需求(1)->value())
-            基本租金(0)->setCaption(QStringLiteral("店面"));
+            document_.setBasicCell(BasicArray::基本租金, 0, QStringLiteral("店面"));
     }
     加入場地清單();
     ShellCalls::call(basic_.基本表格排列);
@@ -352,8 +354,9 @@ void PremisesPanel::chooseListedSite()
         const TextTable& t = 場地資料.rows;
         const int columnOfCell[] = {0, 1, 2, 3, 4, 5, 8, 6, 7};
         for (int i = 0; i < 9; ++i)
-            基本租金(i)->setCaption(t.at(row, columnOfCell[i]));
+            document_.setBasicCell(BasicArray::基本租金, i, t.at(row, columnOfCell[i]));
         showTableInPlace(門面窗, 房租表格, kRentTableHeight);
+        document_.setBasicTableShown(BasicTable::Premises, true);
         clearRentInputs();
         場地清單->hide();
     }

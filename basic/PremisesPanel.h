@@ -5,6 +5,7 @@
 #include "PremisesLines.h"
 #include "Timer.h"
 
+class AnalysisDocument;
 struct BasicPort;
 struct Timers;
 struct WindowPort;
@@ -14,10 +15,10 @@ struct WindowPort;
 // rent table 房租表格 with the chosen one.
 class PremisesPanel {
 public:
-    // Reaches the folder, the services and the window, the frame's stacking and the category
-    // registry, and the basic totals timer.
-    PremisesPanel(const WindowPort& window, const BasicPort& basic, const Timers& timers, PictureBox* frame,
-                  ControlArray<CheckBox>& 基本勾選);
+    // Reaches the analysis, whose rent cells it sets, the folder, the services and the window, the
+    // frame's stacking and the category registry, and the basic totals timer.
+    PremisesPanel(AnalysisDocument& document, const WindowPort& window, const BasicPort& basic, const Timers& timers,
+                  PictureBox* frame, ControlArray<CheckBox>& 基本勾選);
 
     PictureBox* 門面窗;
     ControlArray<PictureBox> 選項欄;
@@ -66,6 +67,7 @@ private:
     void chooseListedSite();
 
     QString cataloguePath() const;
+    AnalysisDocument& document_;
     const WindowPort& window_;
     const BasicPort& basic_;
     const Timers& timers_;

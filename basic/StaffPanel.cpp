@@ -1,5 +1,6 @@
 #include "StaffPanel.h"
 
+#include "AnalysisDocument.h"
 #include "BasicCells.h"
 #include "BasicMath.h"
 #include "BasicPort.h"
@@ -17,9 +18,9 @@ const QColor kLodgingBack(255, 192, 255);
 constexpr float kTableHeight = 1600;
 } // namespace
 
-StaffPanel::StaffPanel(const BasicPort& basic, const Timers& timers, PictureBox* frame,
+StaffPanel::StaffPanel(AnalysisDocument& document, const BasicPort& basic, const Timers& timers, PictureBox* frame,
                        ControlArray<CheckBox>& 基本勾選)
-    : 員工窗(new PictureBox(frame)), basic_(basic), timers_(timers)
+    : 員工窗(new PictureBox(frame)), document_(document), basic_(basic), timers_(timers)
 {
     build();
     buildTable(基本勾選);
@@ -143,15 +144,21 @@ void StaffPanel::buildTable(ControlArray<CheckBox>& 基本勾選)
         placeIncludeBox(基本勾選, i, 員工表格, 3630, 780 + 210 * (i - 5), 260);
 
     說明項目B.onClick = [this](int) {
-        員工表格->hide();
+        hideTable();
         招聘人員->show();
         招聘人員->press();
     };
 }
 
-void StaffPanel::openQuestion()
+void StaffPanel::hideTable()
 {
     員工表格->hide();
+    document_.setBasicTableShown(BasicTable::Staff, false);
+}
+
+void StaffPanel::openQuestion()
+{
+    hideTable();
     員工窗->setHeight(270);
     員工窗->setWidth(3855);
     人員需求(0)->setValue(false);
@@ -170,11 +177,11 @@ void StaffPanel::chooseNeed(int i)
     if (i == 0) {
         員工窗->setHeight(選項欄(2)->top() + 選項欄(2)->height() + 60);
     } else {
-        員工表格->hide();
+        hideTable();
         員工窗->setWidth(招聘人員->width() + 15);
         員工窗->setHeight(招聘人員->height() + 15);
         for (int c : {1, 2, 3, 6, 7, 8})
-            員工費用(c)->setCaption(QString());
+            document_.setBasicCell(BasicArray::員工費用, c, QString());
     }
     ShellCalls::call(basic_.基本表格排列);
 }
@@ -207,30 +214,34 @@ void StaffPanel::confirm()
 {
     if (人員需求(0)->value()) {
         const double count = valueOf(員工人數);
-        writeNumber(員工費用(1), valueOf(每月工資));
-        writeNumber(員工費用(2), count);
+        const auto write = [this](BasicArray array, int element, double value) {
+            writeNumber(document_, array, element, value);
+        };
+        write(BasicArray::員工費用, 1, valueOf(每月工資));
+        write(BasicArray::員工費用, 2, count);
         const StaffFigures staff = staffFigures(valueOf(每月工資), count);
-        writeNumber(員工費用(3), staff.wages);
-        writeNumber(員工費用(6), staff.monthlyCost);
-        writeNumber(員工費用(7), staff.dailyCost);
+        write(BasicArray::員工費用, 3, staff.wages);
+        write(BasicArray::員工費用, 6, staff.monthlyCost);
+        write(BasicArray::員工費用, 7, staff.dailyCost);
         if (包吃住選項(0)->value() == 1) {
-            writeNumber(員工費用(4), valueOf(每天伙食));
-            const MealFigures meals = mealFigures(valueOf(每天伙食), valueOf(員工費用(2)));
-            writeNumber(包吃費(2), meals.daily);
-            writeNumber(包吃費(1), meals.monthly);
+            write(BasicArray::員工費用, 4, valueOf(每天伙食));
+            const MealFigures meals = mealFigures(valueOf(每天伙食), valueOf(document_, BasicArray::員工費用, 2));
+            write(BasicArray::包吃費, 2, meals.daily);
+            write(BasicArray::包吃費, 1, meals.monthly);
         }
         if (包吃住選項(1)->value() == 1) {
             const double rent = valueOf(宿舍租金);
-            writeNumber(包住費(1), rent);
-            writeNumber(包住費(2), monthlyToDaily(rent));
+            write(BasicArray::包住費, 1, rent);
+            write(BasicArray::包住費, 2, monthlyToDaily(rent));
             const double utilities = valueOf(水電開銷);
             if (utilities > 0) {
-                writeNumber(住宿開銷(1), utilities);
-                writeNumber(住宿開銷(2), monthlyToDaily(utilities));
+                write(BasicArray::住宿開銷, 1, utilities);
+                write(BasicArray::住宿開銷, 2, monthlyToDaily(utilities));
             }
         }
         招聘人員->hide();
         showTableInPlace(員工窗, 員工表格, kTableHeight);
+        document_.setBasicTableShown(BasicTable::Staff, true);
     }
     ShellCalls::call(basic_.基本表格排列);
     ShellCalls::switchOn(timers_.基本總計算);

@@ -3,6 +3,7 @@
 #include "ControlArray.h"
 #include "Controls.h"
 
+class AnalysisDocument;
 struct BasicPort;
 struct Timers;
 
@@ -10,8 +11,10 @@ struct Timers;
 // lodging are provided; its confirm fills the staff rows and shows the table 員工表格.
 class StaffPanel {
 public:
-    // Reaches the frame's stacking and the basic totals timer.
-    StaffPanel(const BasicPort& basic, const Timers& timers, PictureBox* frame, ControlArray<CheckBox>& 基本勾選);
+    // Reaches the analysis, whose staff cells its confirm sets, the frame's stacking and the basic
+    // totals timer.
+    StaffPanel(AnalysisDocument& document, const BasicPort& basic, const Timers& timers, PictureBox* frame,
+               ControlArray<CheckBox>& 基本勾選);
 
     PictureBox* 員工窗;
     CommandButton* 招聘人員;
@@ -42,6 +45,9 @@ private:
     void mealsOrLodgingChanged();
     void confirm();
 
+    void hideTable();
+
+    AnalysisDocument& document_;
     const BasicPort& basic_;
     const Timers& timers_;
 };

@@ -1,5 +1,6 @@
 #include "UtilitiesPanel.h"
 
+#include "AnalysisDocument.h"
 #include "BasicCells.h"
 #include "BasicMath.h"
 #include "BasicPort.h"
@@ -28,9 +29,9 @@ Payment paymentOf(const ControlArray<OptionButton>& options)
 }
 } // namespace
 
-UtilitiesPanel::UtilitiesPanel(const BasicPort& basic, const Timers& timers, PictureBox* frame,
-                               ControlArray<CheckBox>& 基本勾選)
-    : 電費窗(new PictureBox(frame)), basic_(basic), timers_(timers)
+UtilitiesPanel::UtilitiesPanel(AnalysisDocument& document, const BasicPort& basic, const Timers& timers,
+                               PictureBox* frame, ControlArray<CheckBox>& 基本勾選)
+    : 電費窗(new PictureBox(frame)), document_(document), basic_(basic), timers_(timers)
 {
     build(基本勾選);
 }
@@ -156,6 +157,7 @@ void UtilitiesPanel::水電預設值()
     水電費框(1)->hide();
     元字(3)->hide();
     水電表格->hide();
+    document_.setBasicTableShown(BasicTable::Utilities, false);
 }
 
 void UtilitiesPanel::水電清除()
@@ -199,16 +201,18 @@ void UtilitiesPanel::confirm()
 {
     MonthlyDaily cells;
     if (utilityCellsFor(paymentOf(繳電方式), valueOf(電費金額), &cells)) {
-        writeNumber(使用電費(1), cells.monthly);
-        writeNumber(使用電費(2), cells.daily);
+        writeNumber(document_, BasicArray::使用電費, 1, cells.monthly);
+        writeNumber(document_, BasicArray::使用電費, 2, cells.daily);
     }
     if (utilityCellsFor(paymentOf(繳水方式), valueOf(水費金額), &cells)) {
-        writeNumber(使用水費(1), cells.monthly);
-        writeNumber(使用水費(2), cells.daily);
+        writeNumber(document_, BasicArray::使用水費, 1, cells.monthly);
+        writeNumber(document_, BasicArray::使用水費, 2, cells.daily);
     }
-    switch (utilitiesLookAfterConfirm(valueOf(使用電費(1)), valueOf(使用水費(1)))) {
+    switch (utilitiesLookAfterConfirm(valueOf(document_, BasicArray::使用電費, 1),
+                                      valueOf(document_, BasicArray::使用水費, 1))) {
     case UtilitiesLook::Table:
         showTableInPlace(電費窗, 水電表格, kTableHeight);
+        document_.setBasicTableShown(BasicTable::Utilities, true);
         水電設定->hide();
         break;
     case UtilitiesLook::Collapsed:

@@ -3,6 +3,7 @@
 #include "ControlArray.h"
 #include "Controls.h"
 
+class AnalysisDocument;
 struct BasicPort;
 struct Timers;
 
@@ -10,8 +11,10 @@ struct Timers;
 // fills the electricity and water rows of the basic table and shows the table 水電表格.
 class UtilitiesPanel {
 public:
-    // Reaches the frame's stacking and the basic totals timer.
-    UtilitiesPanel(const BasicPort& basic, const Timers& timers, PictureBox* frame, ControlArray<CheckBox>& 基本勾選);
+    // Reaches the analysis, whose electricity and water cells its confirm sets, the frame's
+    // stacking and the basic totals timer.
+    UtilitiesPanel(AnalysisDocument& document, const BasicPort& basic, const Timers& timers, PictureBox* frame,
+                   ControlArray<CheckBox>& 基本勾選);
 
     PictureBox* 電費窗;
     CommandButton* 水電設定;
@@ -39,6 +42,7 @@ private:
     void choosePayment(ControlArray<OptionButton>& options, int i, TextBox* amount, int frameIndex, int yuanIndex);
     void confirm();
 
+    AnalysisDocument& document_;
     const BasicPort& basic_;
     const Timers& timers_;
 };

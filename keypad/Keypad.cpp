@@ -87,12 +87,23 @@ using Cells = ControlArray<Label>* (*)(const Ports&, int category);
 using Frames = std::vector<const Control*> (*)(const Ports&);
 using Headers = ControlArray<Label>* (*)(const Ports&);
 
+// Where a column's cells stand in the analysis: a column of a cost table, or an array of the
+// basic table.
+constexpr int kCategoryTable = -1; // the table of the equipment category k
+constexpr int kBasicTable = -2;
+struct Home {
+    int table; // a cost table, kCategoryTable or kBasicTable
+    CostColumn column;
+    BasicArray array;
+};
+
 // How the keypad finds a column's cells and stands below them. The Top is the Tops of the frames
 // down to the row, the row's cell (of `rowCell`, which need not be the edited column) and the
 // gap; the Left only the outer container's Left and the column's, taken from a header of
 // 開頭說明 or from the row's cell of `leftCell`, not the frames and panels between them.
 struct ColumnView {
     CellColumn column;
+    Home home;
     Cells cells;
     Frames topFrames;
     Cells rowCell;
@@ -124,37 +135,135 @@ ControlArray<Label>* noHeaders(const Ports&) { return nullptr; }
 ControlArray<Label>* none(const Ports&, int) { return nullptr; }
 
 const ColumnView kColumns[] = {
-    {CellColumn::EquipmentQuantity, [](const Ports& p, int k) { return p.equipment.設備列[k].數量; }, equipmentDown,
-     [](const Ports& p, int k) { return p.equipment.設備列[k].名稱; }, 240, equipmentAcross, equipmentHeaders, 2, none},
-    {CellColumn::EquipmentAmount, [](const Ports& p, int k) { return p.equipment.設備列[k].金額; }, equipmentDown,
-     [](const Ports& p, int k) { return p.equipment.設備列[k].名稱; }, 240, equipmentAcross, equipmentHeaders, 1, none},
-    {CellColumn::MaterialAmount, [](const Ports& p, int) { return p.materials.材料金額; }, materialsDown,
-     [](const Ports& p, int) { return p.materials.材料金額; }, 240, materialsAcross, materialsHeaders, 11, none},
-    {CellColumn::MaterialQuantity, [](const Ports& p, int) { return p.materials.材料數量; }, materialsDown,
-     [](const Ports& p, int) { return p.materials.材料金額; }, 240, materialsAcross, materialsHeaders, 12, none},
-    {CellColumn::GoodsAmount, [](const Ports& p, int) { return p.materials.商品金額; }, materialsDown,
-     [](const Ports& p, int) { return p.materials.商品數量; }, 240, materialsAcross, materialsHeaders, 21, none},
-    {CellColumn::GoodsQuantity, [](const Ports& p, int) { return p.materials.商品數量; }, materialsDown,
-     [](const Ports& p, int) { return p.materials.商品數量; }, 240, materialsAcross, materialsHeaders, 22, none},
-    {CellColumn::GoodsPrice, [](const Ports& p, int) { return p.materials.商品售價; }, materialsDown,
-     [](const Ports& p, int) { return p.materials.商品數量; }, 240, materialsAcross, materialsHeaders, 24, none},
-    {CellColumn::Rent, [](const Ports& p, int) { return p.basic.基本租金; }, premisesDown,
-     [](const Ports& p, int) { return p.basic.基本租金; }, 300, basicAcross, noHeaders, -1,
+    {CellColumn::EquipmentQuantity,
+     {kCategoryTable, CostColumn::Quantity, {}},
+     [](const Ports& p, int k) { return p.equipment.設備列[k].數量; },
+     equipmentDown,
+     [](const Ports& p, int k) { return p.equipment.設備列[k].名稱; },
+     240,
+     equipmentAcross,
+     equipmentHeaders,
+     2,
+     none},
+    {CellColumn::EquipmentAmount,
+     {kCategoryTable, CostColumn::Price, {}},
+     [](const Ports& p, int k) { return p.equipment.設備列[k].金額; },
+     equipmentDown,
+     [](const Ports& p, int k) { return p.equipment.設備列[k].名稱; },
+     240,
+     equipmentAcross,
+     equipmentHeaders,
+     1,
+     none},
+    {CellColumn::MaterialAmount,
+     {kMaterialsTable, CostColumn::Price, {}},
+     [](const Ports& p, int) { return p.materials.材料金額; },
+     materialsDown,
+     [](const Ports& p, int) { return p.materials.材料金額; },
+     240,
+     materialsAcross,
+     materialsHeaders,
+     11,
+     none},
+    {CellColumn::MaterialQuantity,
+     {kMaterialsTable, CostColumn::Quantity, {}},
+     [](const Ports& p, int) { return p.materials.材料數量; },
+     materialsDown,
+     [](const Ports& p, int) { return p.materials.材料金額; },
+     240,
+     materialsAcross,
+     materialsHeaders,
+     12,
+     none},
+    {CellColumn::GoodsAmount,
+     {kGoodsTable, CostColumn::Price, {}},
+     [](const Ports& p, int) { return p.materials.商品金額; },
+     materialsDown,
+     [](const Ports& p, int) { return p.materials.商品數量; },
+     240,
+     materialsAcross,
+     materialsHeaders,
+     21,
+     none},
+    {CellColumn::GoodsQuantity,
+     {kGoodsTable, CostColumn::Quantity, {}},
+     [](const Ports& p, int) { return p.materials.商品數量; },
+     materialsDown,
+     [](const Ports& p, int) { return p.materials.商品數量; },
+     240,
+     materialsAcross,
+     materialsHeaders,
+     22,
+     none},
+    {CellColumn::GoodsPrice,
+     {kGoodsTable, CostColumn::SalePrice, {}},
+     [](const Ports& p, int) { return p.materials.商品售價; },
+     materialsDown,
+     [](const Ports& p, int) { return p.materials.商品數量; },
+     240,
+     materialsAcross,
+     materialsHeaders,
+     24,
+     none},
+    {CellColumn::Rent,
+     {kBasicTable, {}, BasicArray::基本租金},
+     [](const Ports& p, int) { return p.basic.基本租金; },
+     premisesDown,
+     [](const Ports& p, int) { return p.basic.基本租金; },
+     300,
+     basicAcross,
+     noHeaders,
+     -1,
      [](const Ports& p, int) { return p.basic.基本租金; }},
-    {CellColumn::Electricity, [](const Ports& p, int) { return p.basic.使用電費; }, utilitiesDown,
-     [](const Ports& p, int) { return p.basic.使用電費; }, 300, basicAcross, noHeaders, -1,
+    {CellColumn::Electricity,
+     {kBasicTable, {}, BasicArray::使用電費},
+     [](const Ports& p, int) { return p.basic.使用電費; },
+     utilitiesDown,
+     [](const Ports& p, int) { return p.basic.使用電費; },
+     300,
+     basicAcross,
+     noHeaders,
+     -1,
      [](const Ports& p, int) { return p.basic.使用電費; }},
-    {CellColumn::Water, [](const Ports& p, int) { return p.basic.使用水費; }, utilitiesDown,
-     [](const Ports& p, int) { return p.basic.使用水費; }, 300, basicAcross, noHeaders, -1,
+    {CellColumn::Water,
+     {kBasicTable, {}, BasicArray::使用水費},
+     [](const Ports& p, int) { return p.basic.使用水費; },
+     utilitiesDown,
+     [](const Ports& p, int) { return p.basic.使用水費; },
+     300,
+     basicAcross,
+     noHeaders,
+     -1,
      [](const Ports& p, int) { return p.basic.使用電費; }},
-    {CellColumn::Staff, [](const Ports& p, int) { return p.basic.員工費用; }, staffDown,
-     [](const Ports& p, int) { return p.basic.員工費用; }, 300, basicAcross, noHeaders, -1,
+    {CellColumn::Staff,
+     {kBasicTable, {}, BasicArray::員工費用},
+     [](const Ports& p, int) { return p.basic.員工費用; },
+     staffDown,
+     [](const Ports& p, int) { return p.basic.員工費用; },
+     300,
+     basicAcross,
+     noHeaders,
+     -1,
      [](const Ports& p, int) { return p.basic.員工費用; }},
-    {CellColumn::Lodging, [](const Ports& p, int) { return p.basic.包住費; }, staffDown,
-     [](const Ports& p, int) { return p.basic.包住費; }, 300, basicAcross, noHeaders, -1,
+    {CellColumn::Lodging,
+     {kBasicTable, {}, BasicArray::包住費},
+     [](const Ports& p, int) { return p.basic.包住費; },
+     staffDown,
+     [](const Ports& p, int) { return p.basic.包住費; },
+     300,
+     basicAcross,
+     noHeaders,
+     -1,
      [](const Ports& p, int) { return p.basic.說明項目C; }},
-    {CellColumn::LodgingCosts, [](const Ports& p, int) { return p.basic.住宿開銷; }, staffDown,
-     [](const Ports& p, int) { return p.basic.住宿開銷; }, 300, basicAcross, noHeaders, -1,
+    {CellColumn::LodgingCosts,
+     {kBasicTable, {}, BasicArray::住宿開銷},
+     [](const Ports& p, int) { return p.basic.住宿開銷; },
+     staffDown,
+     [](const Ports& p, int) { return p.basic.住宿開銷; },
+     300,
+     basicAcross,
+     noHeaders,
+     -1,
      [](const Ports& p, int) { return p.basic.說明項目C; }},
 };
 
@@ -289,64 +398,21 @@ void Keypad::keyUp(int i)
 void Keypad::edit(int key)
 {
     const TargetCode* t = target();
-    Label* cell = cellUnderEdit();
-    if (!t || !cell)
+    if (!t || !cellUnderEdit())
         return;
+    const QString text = textOf(*t);
     if (key == keys::kBackspace)
-        數字框->setTag(cell->caption());
-    if (const auto text = editedText(cell->caption(), key, *t))
-        cell->setCaption(*text);
-    tellDocument(*t, cell);
-}
-
-// A cost table's cell is the document's: it takes the text the cell shows after every key.
-void Keypad::tellDocument(const TargetCode& t, const Label* cell)
-{
-    AnalysisDocument* document = p_.window.document;
-    if (!document || !cell)
-        return;
-    int table = -1;
-    CostColumn column = CostColumn::Price;
-    switch (t.column) {
-    case CellColumn::EquipmentQuantity:
-        table = t.category;
-        column = CostColumn::Quantity;
-        break;
-    case CellColumn::EquipmentAmount:
-        table = t.category;
-        break;
-    case CellColumn::MaterialAmount:
-        table = kMaterialsTable;
-        break;
-    case CellColumn::MaterialQuantity:
-        table = kMaterialsTable;
-        column = CostColumn::Quantity;
-        break;
-    case CellColumn::GoodsAmount:
-        table = kGoodsTable;
-        break;
-    case CellColumn::GoodsQuantity:
-        table = kGoodsTable;
-        column = CostColumn::Quantity;
-        break;
-    case CellColumn::GoodsPrice:
-        table = kGoodsTable;
-        column = CostColumn::SalePrice;
-        break;
-    default:
-        return;
-    }
-    document->setCell(table, p_.keypad.數字框列, column, cell->caption());
+        數字框->setTag(text);
+    if (const auto edited = editedText(text, key, *t))
+        setText(*t, *edited);
 }
 
 void Keypad::confirm()
 {
     if (const TargetCode* t = target()) {
-        if (Label* cell = cellUnderEdit()) {
-            if (const auto text = normalisedText(cell->caption()))
-                cell->setCaption(*text);
-            tellDocument(*t, cell);
-        }
+        if (cellUnderEdit())
+            if (const auto text = normalisedText(textOf(*t)))
+                setText(*t, *text);
         deriveBasicCells(*t);
         switch (t->timer) {
         case TotalsTimer::Equipment:
@@ -365,40 +431,26 @@ void Keypad::confirm()
 
 void Keypad::deriveBasicCells(const TargetCode& t)
 {
-    ControlArray<Label>* cells = arrayOf(t);
+    const ColumnView* v = viewOf(t.column);
+    if (!v || v->home.table != kBasicTable)
+        return;
+    AnalysisDocument& document = p_.document;
+    const BasicArray array = v->home.array;
+    const BasicPart& basic = document.value().basic;
     switch (t.rule) {
     case ConfirmRule::None:
         break;
     case ConfirmRule::MonthlyToDaily:
-        if (Label* monthly = elementOf(cells, 1))
-            if (Label* daily = elementOf(cells, 2))
-                if (const auto text = dailyFromMonthly(monthly->caption()))
-                    daily->setCaption(*text);
+        if (const auto text = dailyFromMonthly(basic.cell(array, 1)))
+            document.setBasicCell(array, 2, *text);
         break;
     case ConfirmRule::DailyToMonthly:
-        if (Label* daily = elementOf(cells, 2))
-            if (Label* monthly = elementOf(cells, 1))
-                if (const auto text = monthlyFromDaily(daily->caption()))
-                    monthly->setCaption(*text);
+        if (const auto text = monthlyFromDaily(basic.cell(array, 2)))
+            document.setBasicCell(array, 1, *text);
         break;
-    case ConfirmRule::StaffProducts: {
-        const BasicPort& b = p_.basic;
-        StaffCells texts;
-        for (int e = 1; e <= 7; ++e)
-            if (Label* c = elementOf(b.員工費用, e))
-                texts.員工費用[e] = c->caption();
-        for (int e = 1; e <= 2; ++e)
-            if (Label* c = elementOf(b.包吃費, e))
-                texts.包吃費[e] = c->caption();
-        applyStaffProducts(texts);
-        for (int e : {3, 6, 7})
-            if (Label* c = elementOf(b.員工費用, e))
-                c->setCaption(*texts.員工費用[e]);
-        for (int e : {2, 1})
-            if (Label* c = elementOf(b.包吃費, e))
-                c->setCaption(*texts.包吃費[e]);
+    case ConfirmRule::StaffProducts:
+        document.applyStaffProducts();
         break;
-    }
     }
 }
 
@@ -410,6 +462,34 @@ ControlArray<Label>* Keypad::arrayOf(const TargetCode& t) const
 {
     const ColumnView* v = viewOf(t.column);
     return v ? v->cells(p_, t.category) : nullptr;
+}
+
+// The text of the cell under edit as the analysis holds it; the cell shows it.
+QString Keypad::textOf(const TargetCode& t) const
+{
+    const ColumnView* v = viewOf(t.column);
+    if (!v)
+        return QString();
+    const int row = p_.keypad.數字框列;
+    const Analysis& value = p_.document.value();
+    if (v->home.table == kBasicTable)
+        return value.basic.cell(v->home.array, row);
+    const int table = v->home.table == kCategoryTable ? t.category : v->home.table;
+    if (!isCostTable(table) || row < 0 || static_cast<size_t>(row) >= value.tables[static_cast<size_t>(table)].size())
+        return QString();
+    return value.tables[static_cast<size_t>(table)][static_cast<size_t>(row)][v->home.column];
+}
+
+void Keypad::setText(const TargetCode& t, const QString& text)
+{
+    const ColumnView* v = viewOf(t.column);
+    if (!v)
+        return;
+    const int row = p_.keypad.數字框列;
+    if (v->home.table == kBasicTable)
+        p_.document.setBasicCell(v->home.array, row, text);
+    else
+        p_.document.setCell(v->home.table == kCategoryTable ? t.category : v->home.table, row, v->home.column, text);
 }
 
 Label* Keypad::cellUnderEdit() const

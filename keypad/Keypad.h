@@ -3,6 +3,7 @@
 #include "ControlArray.h"
 #include "Controls.h"
 
+class AnalysisDocument;
 struct BasicPort;
 struct EquipmentPort;
 struct KeypadPort;
@@ -17,10 +18,12 @@ struct WindowPort;
 // the confirm that turns the text into a number and starts the owning table's totals.
 class Keypad {
 public:
-    // What the keypad reaches: the work area it stands in and the picture store, the scroll range
-    // it widens, the totals timers its confirm starts, its own port (which the opening cell fills
-    // in), and the cells it edits with the frames it places itself under.
+    // What the keypad reaches: the analysis, whose cells its keys edit; the work area it stands in
+    // and the picture store, the scroll range it widens, the totals timers its confirm starts, its
+    // own port (which the opening cell fills in), and the cells it stands under with the frames
+    // it places itself by.
     struct Ports {
+        AnalysisDocument& document;
         WindowPort& window;
         LayoutServices& layout;
         Timers& timers;
@@ -47,12 +50,13 @@ private:
     void edit(int key);
     void confirm();
     void deriveBasicCells(const TargetCode& t);
-    void tellDocument(const TargetCode& t, const Label* cell);
 
     void drawFrame(int i, bool pressed);
     const TargetCode* target() const;
     ControlArray<Label>* arrayOf(const TargetCode& t) const;
     Label* cellUnderEdit() const;
+    QString textOf(const TargetCode& t) const;
+    void setText(const TargetCode& t, const QString& text);
 
     Ports p_;
 };

@@ -8,6 +8,13 @@
 
 namespace {
 
+// The basic cells are the document's; the basic frame shows them.
+void setBasicCell(AnalysisDocument* document, BasicArray array, int i, const QString& text)
+{
+    if (document)
+        document->setBasicCell(array, i, text);
+}
+
 void setCaption(const ControlArray<Label>* cells, int i, const QString& text)
 {
     if (Label* cell = cells ? cells->at(i) : nullptr)
@@ -55,9 +62,9 @@ void RecordLoad::apply(const 記錄行& line)
     if (m == marker::場地)
         premisesLine(line);
     else if (m == marker::電費)
-        utilitiesLine(s_.使用電費, 3, line);
+        utilitiesLine(BasicArray::使用電費, 3, line);
     else if (m == marker::水費)
-        utilitiesLine(s_.使用水費, 4, line);
+        utilitiesLine(BasicArray::使用水費, 4, line);
     else if (m == marker::員工 || m == marker::包吃 || m == marker::包住 || m == marker::開銷)
         staffLine(line);
     else if (const int k = marker::equipmentCategoryOf(m); k >= 0)
@@ -89,22 +96,26 @@ void RecordLoad::openTable(PictureBox* table, PictureBox* panel)
 void RecordLoad::premisesLine(const 記錄行& line)
 {
     for (int i = 0; i <= 6; ++i)
-        setCaption(s_.基本租金, i, line.value(i + 1));
+        setBasicCell(s_.document, BasicArray::基本租金, i, line.value(i + 1));
     for (int box = 0; box < 3; ++box)
         setBasicInclude(box, line.value(8 + box));
     showBasicFrame();
     s_.房租表格->setLeft(-10);
     openTable(s_.房租表格, s_.門面窗);
+    if (s_.document)
+        s_.document->setBasicTableShown(BasicTable::Premises, true);
     Shell::call(s_.場地輸入清除);
 }
 
-void RecordLoad::utilitiesLine(ControlArray<Label>* cells, int box, const 記錄行& line)
+void RecordLoad::utilitiesLine(BasicArray cells, int box, const 記錄行& line)
 {
     for (int i = 1; i <= 3; ++i)
-        setCaption(cells, i, line.value(i));
+        setBasicCell(s_.document, cells, i, line.value(i));
     setBasicInclude(box, line.value(4));
     showBasicFrame();
     openTable(s_.水電表格, s_.電費窗);
+    if (s_.document)
+        s_.document->setBasicTableShown(BasicTable::Utilities, true);
     s_.水電設定->hide();
 }
 
@@ -114,22 +125,24 @@ void RecordLoad::staffLine(const 記錄行& line)
     if (m == marker::員工) {
         const int cells[] = {1, 2, 3, 6, 7, 8};
         for (int i = 0; i < 6; ++i)
-            setCaption(s_.員工費用, cells[i], line.value(i + 1));
+            setBasicCell(s_.document, BasicArray::員工費用, cells[i], line.value(i + 1));
         setBasicInclude(5, line.value(7));
     } else if (m == marker::包吃) {
-        setCaption(s_.員工費用, 4, line.value(1));
+        setBasicCell(s_.document, BasicArray::員工費用, 4, line.value(1));
         for (int i = 1; i <= 3; ++i)
-            setCaption(s_.包吃費, i, line.value(i + 1));
+            setBasicCell(s_.document, BasicArray::包吃費, i, line.value(i + 1));
         setBasicInclude(6, line.value(5));
     } else {
         const bool rent = m == marker::包住;
         for (int i = 1; i <= 3; ++i)
-            setCaption(rent ? s_.包住費 : s_.住宿開銷, i, line.value(i));
+            setBasicCell(s_.document, rent ? BasicArray::包住費 : BasicArray::住宿開銷, i, line.value(i));
         setBasicInclude(rent ? 7 : 8, line.value(4));
     }
     showBasicFrame();
     s_.招聘人員->hide();
     openTable(s_.員工表格, s_.員工窗);
+    if (s_.document)
+        s_.document->setBasicTableShown(BasicTable::Staff, true);
 }
 
 void RecordLoad::equipmentLine(int k, const 記錄行& line)

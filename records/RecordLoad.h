@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Analysis.h"
 #include "RecordFile.h"
 
 #include <QString>
@@ -30,7 +31,7 @@ public:
 private:
     void apply(const 記錄行& line);
     void premisesLine(const 記錄行& line);
-    void utilitiesLine(ControlArray<Label>* cells, int box, const 記錄行& line);
+    void utilitiesLine(BasicArray cells, int box, const 記錄行& line);
     void staffLine(const 記錄行& line);
     void equipmentLine(int k, const 記錄行& line);
     // A row of the materials table (0) or of the goods table (1).

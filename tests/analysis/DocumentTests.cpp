@@ -127,6 +127,9 @@ TEST(Document, TheBasicOperationsWorkTheBasicAndSummaryFiguresOut)
     EXPECT_EQ(d.figures().basicMonthly, 0); // not ticked yet
     d.setBasicIncluded(0, true);
     EXPECT_EQ(d.figures().basicMonthly, 15000);
+    // The summary adds the basic total as the basic totals last showed it.
+    EXPECT_EQ(d.figures().summary.total, 0);
+    d.publishBasicTotal();
     EXPECT_EQ(d.figures().summary.total, 15000);
 
     d.setBasicCell(BasicArray::員工費用, 1, QStringLiteral("2700"));
@@ -135,6 +138,8 @@ TEST(Document, TheBasicOperationsWorkTheBasicAndSummaryFiguresOut)
     d.applyStaffProducts();
     EXPECT_EQ(d.value().basic.員工費用[7], QStringLiteral("63"));
     EXPECT_EQ(d.figures().basicMonthly, 16890);
+    EXPECT_EQ(d.figures().summary.total, 15000);
+    d.publishBasicTotal();
 
     d.setPayback(QStringLiteral("1年"), QStringLiteral("月"));
     EXPECT_EQ(heard.last().part, AnalysisPart::Summary);
@@ -197,6 +202,7 @@ TEST(Document, FiguresKeptAlongTheOperationsAreThoseWorkedOutFromTheValue)
     d.setBasicIncluded(1, true);
     d.setMaterialsOpen(true);
     d.setPayback(QStringLiteral("3年"), QStringLiteral("7月"));
+    d.publishBasicTotal();
     EXPECT_EQ(d.figures(), figuresOf(d.value()));
 }
 

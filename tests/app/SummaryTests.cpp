@@ -21,7 +21,6 @@ protected:
     }
     void publish(double basic, const QString& equipment, double materials = 0)
     {
-        shell->基本共計->load(0)->setTag(QString::number(basic, 'f', 0));
         const auto amount = [](const QString& price) {
             CostRow r;
             r.price = price;
@@ -33,6 +32,10 @@ protected:
         a.tables[0] = {amount(equipment)};
         a.tables[kMaterialsTable] = {amount(QString::number(materials, 'f', 0))};
         window->document.load(a);
+        // The basic total as the basic totals last showed it: one ticked rent.
+        window->document.setBasicCell(BasicArray::基本租金, 1, QString::number(basic, 'f', 0));
+        window->document.setBasicIncluded(0, true);
+        window->document.publishBasicTotal();
     }
     void period(const QString& years, const QString& months)
     {

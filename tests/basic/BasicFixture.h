@@ -2,6 +2,7 @@
 
 #include "BasicCellEditing.h"
 #include "BasicExpenses.h"
+#include "Numbers.h"
 #include "PremisesPanel.h"
 #include "QtPrinting.h"
 #include "StaffPanel.h"
@@ -32,10 +33,23 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window->模擬分析));
     }
 
-    // Writes a cell's caption and ticks its include box, as a loaded analysis would.
+    // Writes a cell of the analysis, which the cell then shows.
+    void setCellText(const ControlArray<Label>* cells, int index, const QString& text)
+    {
+        const std::pair<const ControlArray<Label>*, BasicArray> arrays[] = {
+            {shell->基本租金, BasicArray::基本租金}, {shell->使用電費, BasicArray::使用電費},
+            {shell->使用水費, BasicArray::使用水費}, {shell->員工費用, BasicArray::員工費用},
+            {shell->包吃費, BasicArray::包吃費},     {shell->包住費, BasicArray::包住費},
+            {shell->住宿開銷, BasicArray::住宿開銷},
+        };
+        for (const auto& [array, home] : arrays)
+            if (array == cells)
+                window->document.setBasicCell(home, index, text);
+    }
+    // Writes a cell and ticks its include box, as a loaded analysis would.
     void count(ControlArray<Label>* cells, int index, int box, const QString& value)
     {
-        cells->at(index)->setCaption(value);
+        setCellText(cells, index, value);
         shell->基本勾選->at(box)->setValue(1);
     }
     // A table shown in place of its panel's inputs covers the panel to the pixel, so nothing of
@@ -45,7 +59,8 @@ protected:
         return table->QWidget::geometry().contains(table->parentWidget()->rect());
     }
     QString totalCaption(int i) const { return shell->基本共計->at(i)->caption(); }
-    QString totalTag() const { return shell->基本共計->at(0)->tag(); }
+    // The basic monthly total the summary adds, as of the last run of the basic totals.
+    QString publishedTotal() const { return plainText(window->document.figures().basicPublished); }
 
     BasicExpenses* basic = nullptr;
     PremisesPanel* premises = nullptr;

@@ -20,7 +20,7 @@ TEST_F(BasicFrame, StartsAsItsNeighboursReadIt)
 {
     EXPECT_EQ(totalCaption(0), QStringLiteral("每月基本開支 : 0"));
     EXPECT_EQ(totalCaption(1), QStringLiteral("每天基本開支 : 0"));
-    EXPECT_EQ(totalTag(), QString());
+    EXPECT_FALSE(window->document.basicWorked());
     EXPECT_EQ(captionsOf(shell->說明項目A, 8),
               (QStringList{"項目", "每月租金", "押金", "地址", "電話", "備註", "每天", "轉讓費"}));
     EXPECT_EQ(captionsOf(shell->說明項目C, 4), (QStringList{"項目", "每月", "每天", "備註"}));
@@ -95,8 +95,9 @@ TEST_F(BasicFrame, TotalsRoundAfterEveryAdditionAndPublishTheMonthlyTotal)
         runTimers();
         EXPECT_EQ(totalCaption(0), QStringLiteral("每月基本開支 ") + QString::fromUtf8(c.monthly)) << c.rent;
         EXPECT_EQ(totalCaption(1), QStringLiteral("每天基本開支 ") + QString::fromUtf8(c.daily)) << c.rent;
-        EXPECT_EQ(totalTag(), QString::fromUtf8(c.monthly));
-        EXPECT_EQ(summary->成本總計(0)->tag(), QString::fromUtf8(c.monthly)) << "the summary follows";
+        EXPECT_EQ(publishedTotal(), QString::fromUtf8(c.monthly));
+        EXPECT_EQ(summary->成本總計(0)->caption(), QStringLiteral("共計投資金額 ") + QString::fromUtf8(c.monthly))
+            << "the summary follows";
         Label* monthly = shell->基本共計->at(0);
         EXPECT_FLOAT_EQ(shell->基本共計->at(1)->left(), monthly->left() + monthly->width() + 120);
     }
@@ -112,21 +113,21 @@ TEST_F(BasicFrame, EachIncludeBoxCountsItsOwnRow)
         {shell->基本租金, 1}, {shell->基本租金, 3}, {shell->基本租金, 4}, {shell->使用電費, 1}, {shell->使用水費, 1},
         {shell->員工費用, 3}, {shell->包吃費, 1},   {shell->包住費, 1},   {shell->住宿開銷, 1},
     };
-    shell->基本租金->at(2)->setCaption(QStringLiteral("100000"));
-    shell->員工費用->at(6)->setCaption(QStringLiteral("100000"));
-    shell->使用電費->at(2)->setCaption(QStringLiteral("100000"));
+    setCellText(shell->基本租金, 2, QStringLiteral("100000"));
+    setCellText(shell->員工費用, 6, QStringLiteral("100000"));
+    setCellText(shell->使用電費, 2, QStringLiteral("100000"));
     for (int i = 0; i < 9; ++i)
         count(added[i].cells, added[i].index, i, QString::number(1 << i));
     runTimers();
-    EXPECT_EQ(totalTag(), QStringLiteral("511"));
+    EXPECT_EQ(publishedTotal(), QStringLiteral("511"));
     for (int i = 0; i < 9; ++i) {
         shell->基本勾選->at(i)->setValue(0);
         runTimers();
-        EXPECT_EQ(totalTag(), QString::number(511 - (1 << i))) << "box " << i << " out";
+        EXPECT_EQ(publishedTotal(), QString::number(511 - (1 << i))) << "box " << i << " out";
         tick(shell->基本勾選->at(i));
         EXPECT_EQ(shell->基本勾選->at(i)->value(), 1);
         runTimers();
-        EXPECT_EQ(totalTag(), QStringLiteral("511")) << "box " << i << " in again";
+        EXPECT_EQ(publishedTotal(), QStringLiteral("511")) << "box " << i << " in again";
     }
 }
 

@@ -38,7 +38,7 @@ TEST_F(CellEditing, AnAmountCellEmptiesAndOpensTheKeypadWithItsCode)
     };
     for (const auto& a : amounts) {
         Label* cell = arrayOf(a.selector)->at(a.index);
-        cell->setCaption(QStringLiteral("1234"));
+        setCellText(arrayOf(a.selector), a.index, QStringLiteral("1234"));
         const int before = keypadCalls;
         click(cell);
         EXPECT_EQ(cell->caption(), QString()) << a.code;
@@ -80,7 +80,7 @@ TEST_F(CellEditing, ADoubleClickLaysTheEditorOverATextCell)
     };
     for (const auto& t : texts) {
         Label* cell = arrayOf(t.selector)->at(t.index);
-        cell->setCaption(QStringLiteral("舊"));
+        setCellText(arrayOf(t.selector), t.index, QStringLiteral("舊"));
         doubleClick(cell);
         ASSERT_TRUE(editor->visible()) << t.selector << "," << t.index;
         EXPECT_EQ(editor->tag(), QString::number(t.selector));
@@ -122,7 +122,7 @@ TEST_F(CellEditing, TheEditorAndTheKeypadKeepTheirOwnCells)
 {
     click(shell->基本租金->at(1));
     ASSERT_EQ(shell->編輯列, 1);
-    shell->基本租金->at(7)->setCaption(QStringLiteral("0911"));
+    setCellText(shell->基本租金, 7, QStringLiteral("0911"));
     doubleClick(shell->基本租金->at(7));
     EXPECT_EQ(shell->編輯列, 1) << "the keypad still writes into 基本租金(1)";
     QTest::keyClicks(editor, QStringLiteral("22"));
@@ -130,7 +130,7 @@ TEST_F(CellEditing, TheEditorAndTheKeypadKeepTheirOwnCells)
     EXPECT_EQ(shell->基本租金->at(1)->caption(), QString());
 
     // The keypad writing its cell meanwhile does not reach the editor's.
-    shell->基本租金->at(shell->編輯列)->setCaption(QStringLiteral("5"));
+    setCellText(shell->基本租金, shell->編輯列, QStringLiteral("5"));
     QTest::keyClicks(editor, QStringLiteral("3"));
     EXPECT_EQ(shell->基本租金->at(7)->caption(), QStringLiteral("0911223"));
     EXPECT_EQ(shell->基本租金->at(1)->caption(), QStringLiteral("5"));

@@ -77,7 +77,7 @@ TEST_F(Premises, TheNeedShowsTheRentedOrOwnedChoiceBesideIt)
     for (const auto& c : cases) {
         tick(premises->營業處(1));
         for (int i = 0; i < 9; ++i)
-            shell->基本租金->at(i)->setCaption(QStringLiteral("x"));
+            setCellText(shell->基本租金, i, QStringLiteral("x"));
         tick(premises->門面需求(c.need));
         EXPECT_TRUE(premises->選項欄(0)->visible());
         EXPECT_FLOAT_EQ(premises->選項欄(0)->top(), c.top);
@@ -263,7 +263,7 @@ TEST_F(StoredPremises, ChoosingAnEntryShowsItsTableInPlaceOfTheQuestions)
 
 TEST_F(StoredPremises, TheHeaderLineChoosesNothingButRecomputes)
 {
-    shell->基本租金->at(1)->setCaption(QStringLiteral("留著"));
+    setCellText(shell->基本租金, 1, QStringLiteral("留著"));
     const float before = shell->門面窗->height();
     chooseLine(0);
     EXPECT_EQ(shell->基本租金->at(1)->caption(), QStringLiteral("留著"));
@@ -278,7 +278,7 @@ TEST_F(StoredPremises, ModifyingEmptiesTheCellsButThePhonesAndLeavesTheTotals)
     chooseLine(3);
     shell->基本勾選->at(0)->setValue(1);
     runTimers();
-    ASSERT_EQ(totalTag(), QStringLiteral("9000"));
+    ASSERT_EQ(publishedTotal(), QStringLiteral("9000"));
     click(premises->場地設定(1));
     EXPECT_EQ(rentCells(), (QStringList{"", "", "", "", "", "", "", "111", "112"}));
     EXPECT_FALSE(shell->房租表格->visible());
@@ -286,7 +286,7 @@ TEST_F(StoredPremises, ModifyingEmptiesTheCellsButThePhonesAndLeavesTheTotals)
     EXPECT_FLOAT_EQ(shell->門面窗->height(), 1215);
     EXPECT_FALSE(basic->基本總計算.enabled());
     runTimers();
-    EXPECT_EQ(totalTag(), QStringLiteral("9000")) << "stale until the next run";
+    EXPECT_EQ(publishedTotal(), QStringLiteral("9000")) << "stale until the next run";
     EXPECT_TRUE(premises->場地清單->visible());
     EXPECT_FLOAT_EQ(shell->門面窗->height(), 2085);
 }

@@ -77,8 +77,8 @@ TEST_F(Staff, ProductsTakeTheNumbersAsTyped)
 TEST_F(Staff, CellsOfUntickedInputsKeepTheirText)
 {
     for (auto* cells : {shell->包吃費, shell->包住費, shell->住宿開銷})
-        cells->at(1)->setCaption(QStringLiteral("舊"));
-    shell->員工費用->at(4)->setCaption(QStringLiteral("舊"));
+        setCellText(cells, 1, QStringLiteral("舊"));
+    setCellText(shell->員工費用, 4, QStringLiteral("舊"));
     needStaff();
     fill("100", "1");
     staff->招聘確定->press();
@@ -151,10 +151,10 @@ TEST_F(Staff, NoStaffEmptiesTheStaffRowAndLeavesTheTotalsUntilTheirNextRun)
     tick(staff->包吃住選項(0));
     type(staff->每天伙食, QStringLiteral("50"));
     staff->招聘確定->press();
-    shell->員工費用->at(8)->setCaption(QStringLiteral("備註"));
+    setCellText(shell->員工費用, 8, QStringLiteral("備註"));
     shell->基本勾選->at(5)->setValue(1);
     runTimers();
-    ASSERT_EQ(totalTag(), QStringLiteral("40000"));
+    ASSERT_EQ(publishedTotal(), QStringLiteral("40000"));
 
     click(staff->說明項目B(3));
     EXPECT_FALSE(shell->員工表格->visible());
@@ -167,10 +167,10 @@ TEST_F(Staff, NoStaffEmptiesTheStaffRowAndLeavesTheTotalsUntilTheirNextRun)
     EXPECT_EQ(cells(shell->員工費用, {4}), QStringList{"50"});
     EXPECT_EQ(cells(shell->包吃費, {1, 2}), (QStringList{"3000", "100"}));
     EXPECT_FALSE(basic->基本總計算.enabled());
-    EXPECT_EQ(totalTag(), QStringLiteral("40000")) << "stale until the next run";
+    EXPECT_EQ(publishedTotal(), QStringLiteral("40000")) << "stale until the next run";
     basic->基本總計算.switchOn();
     runTimers();
-    EXPECT_EQ(totalTag(), QStringLiteral("0"));
+    EXPECT_EQ(publishedTotal(), QStringLiteral("0"));
 }
 
 } // namespace

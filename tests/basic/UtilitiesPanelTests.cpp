@@ -114,7 +114,7 @@ TEST_F(Utilities, BackFromTheTableKeepsTheAmountsUntilTheNextConfirm)
     utilities->水電確定->press();
     shell->基本勾選->at(3)->setValue(1);
     runTimers();
-    ASSERT_EQ(totalTag(), QStringLiteral("3000"));
+    ASSERT_EQ(publishedTotal(), QStringLiteral("3000"));
 
     click(utilities->水電項目(2));
     EXPECT_TRUE(shell->水電設定->visible());
@@ -123,7 +123,7 @@ TEST_F(Utilities, BackFromTheTableKeepsTheAmountsUntilTheNextConfirm)
     EXPECT_FALSE(utilities->繳電方式(0)->value());
     EXPECT_EQ(cell(shell->使用電費, 1), QStringLiteral("3000"));
     EXPECT_FALSE(basic->基本總計算.enabled());
-    EXPECT_EQ(totalTag(), QStringLiteral("3000"));
+    EXPECT_EQ(publishedTotal(), QStringLiteral("3000"));
 }
 
 TEST_F(Utilities, ResetClearsTheFormAndKeepsItsSize)

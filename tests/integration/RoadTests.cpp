@@ -27,7 +27,7 @@ TEST_F(Road, ANewAnalysisFromEstimateToRequiredIncome)
     EXPECT_EQ(caption(shell->基本租金, 2), QStringLiteral("400"));
     tick(shell->基本勾選->at(0)); // the rent counts
     runTimers();
-    EXPECT_EQ(shell->基本共計->at(0)->tag(), QStringLiteral("12000"));
+    EXPECT_EQ(window->document.figures().basicPublished, 12000);
     EXPECT_EQ(caption(shell->基本共計, 0), QStringLiteral("每月基本開支 12000"));
     EXPECT_EQ(caption(shell->基本共計, 1), QStringLiteral("每天基本開支 400"));
 

@@ -77,8 +77,8 @@ TEST_F(KeypadConfirm, MonthlyAndDailyPairsKeepTheThirtyDayMonth)
         // Each pair within its own array.
         for (const auto& other : pairs)
             if (other.cells != p.cells) {
-                (*other.cells)(1)->setCaption(QStringLiteral("0"));
-                (*other.cells)(2)->setCaption(QStringLiteral("0"));
+                cells->setText((*other.cells)(1), QStringLiteral("0"));
+                cells->setText((*other.cells)(2), QStringLiteral("0"));
             }
         openOn(p.monthly);
         type(QStringLiteral("600="));
@@ -100,9 +100,9 @@ TEST_F(KeypadConfirm, AnyStaffCellGivesTheWagesStaffCostAndMeals)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << c.code);
         for (int e : {3, 6, 7})
-            cells->員工費用(e)->setCaption(QStringLiteral("x"));
+            cells->setText(cells->員工費用(e), QStringLiteral("x"));
         for (int e : {1, 2})
-            cells->包吃費(e)->setCaption(QStringLiteral("x"));
+            cells->setText(cells->包吃費(e), QStringLiteral("x"));
         cells->setCell(51, 0, QStringLiteral("250"));
         cells->setCell(52, 0, QStringLiteral("3"));
         cells->setCell(54, 0, QStringLiteral("10"));
@@ -128,7 +128,7 @@ TEST_F(KeypadConfirm, AnyStaffCellGivesTheWagesStaffCostAndMeals)
 TEST_F(KeypadConfirm, DepositAndTransferFeeChangeOnlyTheirCellAndStartTheBasicTotals)
 {
     for (int e = 1; e <= 4; ++e)
-        cells->基本租金(e)->setCaption(QString::number(e * 100));
+        cells->setText(cells->基本租金(e), QString::number(e * 100));
     openOn(33);
     type(QStringLiteral("05000="));
     EXPECT_EQ(text(33), QStringLiteral("5000"));

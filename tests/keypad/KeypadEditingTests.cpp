@@ -61,7 +61,7 @@ TEST_F(KeypadEditing, KeySequencesPerCodeGroup)
 TEST_F(KeypadEditing, TypingRecomputesNothingUntilTheConfirm)
 {
     cells->setCell(13, 0, QStringLiteral("4"));
-    cells->設備[3].數量(0)->setCaption(QStringLiteral("2"));
+    cells->setText(cells->設備[3].數量(0), QStringLiteral("2"));
     runTimers();
     openOn(13, 0);
     type(QStringLiteral("12.5"));

@@ -20,7 +20,7 @@ protected:
         Image* newAnalysis = window->start->讀檔方式(0);
         QTest::mousePress(newAnalysis, Qt::LeftButton);
         QTest::mouseRelease(newAnalysis, Qt::LeftButton);
-        cells = std::make_unique<StandInCells>(*shell);
+        cells = std::make_unique<StandInCells>(*shell, window->document);
     }
     void TearDown() override
     {

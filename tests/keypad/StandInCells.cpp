@@ -1,5 +1,6 @@
 #include "StandInCells.h"
 
+#include "AnalysisDocument.h"
 #include "Numbers.h"
 #include "Shell.h"
 
@@ -9,11 +10,12 @@ const QColor kCell(255, 255, 255);
 
 } // namespace
 
-StandInCells::StandInCells(Shell& shell) : s_(shell)
+StandInCells::StandInCells(Shell& shell, AnalysisDocument& document) : s_(shell), document_(document)
 {
     buildEquipment();
     buildMaterials();
     buildBasic();
+    bindAndSeed();
 
     s_.設備合計 = &設備合計;
     s_.材料合計 = &材料合計;
@@ -43,6 +45,7 @@ StandInCells::StandInCells(Shell& shell) : s_(shell)
 
 StandInCells::~StandInCells()
 {
+    QObject::disconnect(following_);
     for (OneShotTimer* t : {&設備合計, &材料合計, &基本總計算})
         t->switchOff();
     s_.設備合計 = nullptr;
@@ -67,7 +70,7 @@ void StandInCells::opensKeypad(ControlArray<Label>& cells, const std::function<i
         const int code = codeOf(i);
         if (code < 0)
             return;
-        cells(i)->setCaption(QString());
+        setText(cells(i), QString());
         s_.編輯列 = i;
         s_.輸入目標 = code;
         Shell::call(s_.數字框位置);
@@ -270,8 +273,74 @@ Label* StandInCells::cell(int code, int row) const
     return nullptr;
 }
 
-void StandInCells::setCell(int code, int row, const QString& text)
+void StandInCells::setCell(int code, int row, const QString& text) { setText(cell(code, row), text); }
+
+void StandInCells::bindAndSeed()
 {
-    if (Label* c = cell(code, row))
-        c->setCaption(text);
+    const auto row = [](const QString& name, const QString& price, const QString& quantity) {
+        CostRow r;
+        r.name = name;
+        r.price = price;
+        r.quantity = quantity;
+        return r;
+    };
+    for (int k = 0; k < 10; ++k)
+        for (int r = 0; r < equipmentRows(k); ++r) {
+            document_.addRow(k,
+                             row(設備[k].名稱(r)->caption(), 設備[k].金額(r)->caption(), 設備[k].數量(r)->caption()));
+            bound_.push_back({設備[k].金額(r), k, r, CostColumn::Price, {}});
+            bound_.push_back({設備[k].數量(r), k, r, CostColumn::Quantity, {}});
+        }
+    for (int r = 0; r < 2; ++r) {
+        document_.addRow(kMaterialsTable, row(QString(), 材料金額(r)->caption(), 材料數量(r)->caption()));
+        bound_.push_back({材料金額(r), kMaterialsTable, r, CostColumn::Price, {}});
+        bound_.push_back({材料數量(r), kMaterialsTable, r, CostColumn::Quantity, {}});
+    }
+    CostRow goods = row(QString(), 商品金額(0)->caption(), 商品數量(0)->caption());
+    goods.salePrice = 商品售價(0)->caption();
+    document_.addRow(kGoodsTable, goods);
+    bound_.push_back({商品金額(0), kGoodsTable, 0, CostColumn::Price, {}});
+    bound_.push_back({商品數量(0), kGoodsTable, 0, CostColumn::Quantity, {}});
+    bound_.push_back({商品售價(0), kGoodsTable, 0, CostColumn::SalePrice, {}});
+
+    const struct {
+        ControlArray<Label>* cells;
+        BasicArray array;
+        std::vector<int> elements;
+    } basic[] = {
+        {&基本租金, BasicArray::基本租金, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {&使用電費, BasicArray::使用電費, {1, 2, 3}},
+        {&使用水費, BasicArray::使用水費, {1, 2, 3}},
+        {&員工費用, BasicArray::員工費用, {1, 2, 3, 4, 6, 7, 8}},
+        {&包吃費, BasicArray::包吃費, {1, 2, 3}},
+        {&包住費, BasicArray::包住費, {1, 2, 3}},
+        {&住宿開銷, BasicArray::住宿開銷, {1, 2, 3}},
+    };
+    for (const auto& b : basic)
+        for (int e : b.elements) {
+            Label* c = b.cells->at(e);
+            document_.setBasicCell(b.array, e, c->caption());
+            bound_.push_back({c, -1, e, {}, b.array});
+        }
+    following_ = QObject::connect(&document_, &AnalysisDocument::changed, [this] { show(); });
+}
+
+void StandInCells::show()
+{
+    const Analysis& value = document_.value();
+    for (const Bound& b : bound_)
+        b.cell->setCaption(b.table < 0
+                               ? value.basic.cell(b.array, b.row)
+                               : value.tables[static_cast<size_t>(b.table)][static_cast<size_t>(b.row)][b.column]);
+}
+
+void StandInCells::setText(Label* cell, const QString& text)
+{
+    for (const Bound& b : bound_)
+        if (b.cell == cell) {
+            if (b.table < 0)
+                document_.setBasicCell(b.array, b.row, text);
+            else
+                document_.setCell(b.table, b.row, b.column, text);
+        }
 }

@@ -1,27 +1,36 @@
 #pragma once
 
+#include "Analysis.h"
 #include "ControlArray.h"
 #include "Controls.h"
 #include "Timer.h"
 
 #include <functional>
 
+#include <QMetaObject>
+
+#include <vector>
+
+class AnalysisDocument;
 struct Shell;
 
 // Numeric cells for every keypad code, built inside the real frames of a main window at the
 // places their tables give them once laid out, and registered in the Shell. Each cell's Click
 // opens the keypad as the real cells do: it empties the cell, sets 編輯列 and 輸入目標 and calls
 // 數字框位置. The totals timers are stand-ins too: they work out the row totals and the goods
-// profit the way their tables do.
+// profit the way their tables do. The cells stand for rows and cells of the window's analysis:
+// their texts are seeded into it, and they show it as the real tables do, at once, all but the
+// totals, which wait for the timers.
 class StandInCells {
 public:
-    explicit StandInCells(Shell& shell);
+    StandInCells(Shell& shell, AnalysisDocument& document);
     ~StandInCells();
 
     // The cell that code `code` edits in row `row`; nullptr for none.
     Label* cell(int code, int row) const;
-    // Sets a cell's caption without opening the keypad.
+    // Sets a cell's text in the analysis without opening the keypad.
     void setCell(int code, int row, const QString& text);
+    void setText(Label* cell, const QString& text);
 
     // Frame layout, in twips of the work area.
     static constexpr float kBasicLeft = 7695, kBasicTop = 120;
@@ -48,5 +57,19 @@ private:
     Label* cellAt(ControlArray<Label>& cells, int i, QWidget* parent, float left, float top, float width,
                   const QString& caption = QStringLiteral("0"));
 
+    // A stand-in cell and the cell of the analysis it shows.
+    struct Bound {
+        Label* cell;
+        int table; // a cost table, or -1 for the basic table
+        int row;
+        CostColumn column;
+        BasicArray array;
+    };
+    void bindAndSeed();
+    void show();
+
     Shell& s_;
+    AnalysisDocument& document_;
+    std::vector<Bound> bound_;
+    QMetaObject::Connection following_;
 };

@@ -15,18 +15,18 @@ protected:
         QTest::mouseRelease(start, Qt::LeftButton);
 
         shell->房租表格->show();
-        setCaptions(shell->基本租金, {"店面", "30000", "1000", "60000", "100000", "台北市中正路一段一號", "近捷運站",
-                                      "02-23456789", "0912345678"});
+        setCells(BasicArray::基本租金, {"店面", "30000", "1000", "60000", "100000", "台北市中正路一段一號", "近捷運站",
+                                        "02-23456789", "0912345678"});
         for (int k = 0; k <= 8; ++k)
             shell->基本勾選->at(k)->setValue(1);
         shell->水電表格->show();
-        setCaptions(shell->使用電費, {"電費", "3000", "100", "夏季較高"});
-        setCaptions(shell->使用水費, {"水費", "600", "20", "二個月一期"});
+        setCells(BasicArray::使用電費, {"電費", "3000", "100", "夏季較高"});
+        setCells(BasicArray::使用水費, {"水費", "600", "20", "二個月一期"});
         shell->員工表格->show();
-        setCaptions(shell->員工費用, {"員工", "28000", "2", "56000", "80", "", "56000", "1866", "兼職一名"});
-        setCaptions(shell->包吃費, {"", "4800", "160", "午晚餐"});
-        setCaptions(shell->包住費, {"", "9000", "300", "宿舍"});
-        setCaptions(shell->住宿開銷, {"", "1500", "50", "水電瓦斯"});
+        setCells(BasicArray::員工費用, {"員工", "28000", "2", "56000", "80", "", "56000", "1866", "兼職一名"});
+        setCells(BasicArray::包吃費, {"", "4800", "160", "午晚餐"});
+        setCells(BasicArray::包住費, {"", "9000", "300", "宿舍"});
+        setCells(BasicArray::住宿開銷, {"", "1500", "50", "水電瓦斯"});
         Shell::switchOn(shell->基本總計算);
 
         addEquipment(6, 0, {"LED燈管", "1200", "3", "", "白光"});
@@ -46,11 +46,11 @@ protected:
         runTimers();
     }
 
-    static void setCaptions(ControlArray<Label>* cells, const QStringList& captions)
+    // The basic cells are the analysis's; the window shows them.
+    void setCells(BasicArray array, const QStringList& texts)
     {
-        for (int i = 0; i < captions.size(); ++i)
-            if (Label* cell = cells->at(i))
-                cell->setCaption(captions[i]);
+        for (int i = 0; i < texts.size(); ++i)
+            window->document.setBasicCell(array, i, texts[i]);
     }
     // Row `row` of category k, the next one the document takes.
     void addEquipment(int k, int row, const QStringList& cells)

@@ -115,7 +115,7 @@ TEST_F(LoadTest, EveryLineOfTheNameFillsItsCellsRowsAndFrames)
     for (PictureBox* frame : {shell->總計框, shell->基本開銷, shell->增加設備框, shell->增加材料框})
         EXPECT_TRUE(frame->visible());
     // The totals and the summary follow: rent, electricity and wages; two ticked equipment rows.
-    EXPECT_EQ(shell->基本共計->at(0)->tag(), QStringLiteral("68000"));
+    EXPECT_EQ(window->document.figures().basicPublished, 68000);
     EXPECT_EQ(window->document.figures().equipmentAmount, 5100);
     const double total = 68000 + 5100 + window->document.figures().materialsAmount;
     EXPECT_EQ(window->summary->成本總計(0)->caption(), QStringLiteral("共計投資金額 ") + plainText(total));

@@ -13,10 +13,11 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(line)).center());
         runTimers();
     }
-    static void setCells(ControlArray<Label>* cells, const std::vector<std::pair<int, QString>>& values)
+    // The basic cells are the analysis's; the window shows them.
+    void setCells(BasicArray array, const std::vector<std::pair<int, QString>>& values)
     {
         for (const auto& [i, text] : values)
-            cells->at(i)->setCaption(text);
+            window->document.setBasicCell(array, i, text);
     }
 
     void buildAnalysis()
@@ -32,12 +33,12 @@ protected:
         shell->預估金額->selectAllText();
         type(shell->預估金額, QStringLiteral("500000"));
         // The cells as the premises list, the staff panel and the keypad leave them.
-        setCells(shell->基本租金,
+        setCells(BasicArray::基本租金,
                  {{0, "店面"}, {1, "15000"}, {2, "500"}, {3, "30000"}, {4, "50000"}, {5, "中山路1號"}, {6, "近捷運"}});
-        setCells(shell->使用電費, {{1, "3000"}, {2, "100"}, {3, "冷氣"}});
-        setCells(shell->員工費用,
+        setCells(BasicArray::使用電費, {{1, "3000"}, {2, "100"}, {3, "冷氣"}});
+        setCells(BasicArray::員工費用,
                  {{1, "25000"}, {2, "2"}, {3, "50000"}, {4, "80"}, {6, "54800"}, {7, "1826"}, {8, "兼職"}});
-        setCells(shell->包吃費, {{1, "4800"}, {2, "160"}});
+        setCells(BasicArray::包吃費, {{1, "4800"}, {2, "160"}});
         for (int i : {0, 2, 3, 5})
             tick(shell->基本勾選->at(i));
 
