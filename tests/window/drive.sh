@@ -118,7 +118,7 @@ at 256 59                        # 完成設定: the equipment frame
 expect_as_repainted frames-set-up "$shots"
 at 264 24                        # 增加設備: its catalogue area
 expect_as_repainted frames-equipment "$shots"
-at 348 77                        # 增加原材料 費用: the materials frame under it
+at 716 77                        # 增加原材料 費用: the materials frame under it
 expect_as_repainted frames-materials "$shots"
 at 28 32                         # 關閉 增加 of the equipment catalogue area
 expect_as_repainted frames-closed "$shots"
