@@ -87,7 +87,7 @@ MainWindow::MainWindow(const QString& folder, const Services& services, Build bu
     shell.銀幕調整 = [this] { 銀幕調整(); };
     // What the start screen shows: its window with the web links, the exit and the print panel.
     start = std::make_unique<StartWindow>(shell, document);
-    printing = std::make_unique<PrintPanel>(shell);
+    printing = std::make_unique<PrintPanel>(shell, document);
     buildWebLinks();
     離開->bringToFront();
     if (build == Build::Whole)

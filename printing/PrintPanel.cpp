@@ -1,5 +1,7 @@
 #include "PrintPanel.h"
 
+#include "AnalysisDocument.h"
+
 #include "Numbers.h"
 #include "Pictures.h"
 #include "Shell.h"
@@ -47,10 +49,10 @@ int barMaximum(float beyond)
 
 } // namespace
 
-PrintPanel::PrintPanel(Shell& shell)
+PrintPanel::PrintPanel(Shell& shell, const AnalysisDocument& document)
     : 列印範圍(new PictureBox(shell.模擬分析)), 列印份數(nullptr), 文字大小(nullptr), Picture2(nullptr),
       長度記錄(nullptr), 捲軸上下(new ScrollBar(Qt::Vertical, shell.模擬分析)),
-      捲軸左右(new ScrollBar(Qt::Horizontal, shell.模擬分析)), s_(shell), source_(shell),
+      捲軸左右(new ScrollBar(Qt::Horizontal, shell.模擬分析)), s_(shell), document_(document),
       printer_(shell.services.printer)
 {
     build();
@@ -460,7 +462,7 @@ void PrintPanel::列印預覽()
     preview_->setFontName(QStringLiteral("細明體"));
     if (const auto points = sheetPointSize(o.文字大小))
         preview_->setFontSize(*points);
-    drawSheetBody(*preview_, *measurer_, source_, o);
+    drawSheetBody(*preview_, *measurer_, document_.value(), sheetTotalsOf(document_), o);
 }
 
 void PrintPanel::確定列印()
@@ -474,6 +476,6 @@ void PrintPanel::確定列印()
     const double copies = parseLenient(列印份數->textValue(), &ok);
     if (ok)
         printer_.setCopies(copies);
-    drawSheetBody(printer_, *measurer_, source_, o);
+    drawSheetBody(printer_, *measurer_, document_.value(), sheetTotalsOf(document_), o);
     printer_.endDocument();
 }

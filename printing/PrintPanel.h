@@ -3,7 +3,6 @@
 #include "ControlArray.h"
 #include "Controls.h"
 #include "PreviewSurface.h"
-#include "PrintSource.h"
 #include "PrinterSurface.h"
 #include "Sheet.h"
 
@@ -18,7 +17,7 @@ class PrintPanel {
 public:
     // Builds the closed panel with its open button; what the open panel shows waits for
     // buildInside, which must come before the panel opens.
-    explicit PrintPanel(Shell& shell);
+    PrintPanel(Shell& shell, const AnalysisDocument& document);
     void buildInside();
 
     PictureBox* 列印範圍;
@@ -64,7 +63,7 @@ private:
     SheetOptions options() const;
 
     Shell& s_;
-    ShellSheetSource source_;
+    const AnalysisDocument& document_;
     std::unique_ptr<PreviewSurface> preview_;
     std::unique_ptr<PreviewMeasurer> measurer_;
     PrinterSurface printer_;
