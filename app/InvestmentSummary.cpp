@@ -5,10 +5,7 @@
 #include "Numbers.h"
 #include "Pictures.h"
 #include "Shell.h"
-#include "Figures.h"
 #include "TextFilters.h"
-
-#include <cmath>
 
 namespace {
 const QColor kBarGreen(212, 255, 212);
@@ -72,7 +69,6 @@ void InvestmentSummary::build()
         l->setCaption(labels[i].caption);
         l->show();
     }
-    成本總計(0)->setTag(QStringLiteral("0"));
 
     const QStringList years = [] {
         QStringList l{QStringLiteral("關閉")};
@@ -120,55 +116,22 @@ void InvestmentSummary::onEstimateChange()
     Shell::call(s_.外框重繪);
 }
 
-double InvestmentSummary::published(ControlArray<Label>* labels, int index) const
-{
-    if (!labels)
-        return 0;
-    const Label* l = labels->at(index);
-    return l ? parseLenient(l->tag()) : 0;
-}
-
 void InvestmentSummary::runTotals()
 {
+    // The document has the figures worked out; the bar shows them now, a moment after the change.
+    const Figures& f = document_.figures();
     Label* total = 成本總計(0);
     Label* monthly = 成本總計(2);
     Label* daily = 成本總計(3);
-    // Every run starts from a cleared monthly income, so a step that fails never leaves the daily
-    // income computed from an earlier run.
-    monthly->setCaption(QStringLiteral("每月需收入 0"));
-    monthly->setTag(QString());
-    daily->setCaption(QStringLiteral("每天需收入 0"));
-
-    const auto showTotal = [total](double sum) {
-        if (!std::isfinite(sum))
-            return;
-        total->setCaption(QStringLiteral("共計投資金額 ") + plainText(sum));
-        total->setTag(plainText(sum));
-    };
-    const double equipment = published(s_.總結說明, 10);
-    const double basic = published(s_.基本共計, 0);
-    showTotal(equipment + basic);
-    if (s_.增加材料框 && s_.增加材料框->visible())
-        showTotal(equipment + published(s_.總結說明, 24) + basic);
+    total->setCaption(summaryCaption(0, f, true));
+    monthly->setCaption(summaryCaption(2, f, true));
+    daily->setCaption(summaryCaption(3, f, true));
 
     成本總計(1)->setLeft(total->left() + total->width() + 240);
     回收期限(0)->setLeft(成本總計(1)->left() + 成本總計(1)->width() + 60);
     回收期限(1)->setLeft(回收期限(0)->left() + 回收期限(0)->width() + 60);
     monthly->setLeft(回收期限(1)->left() + 回收期限(1)->width() + 120);
-
-    const int months = paybackMonths(回收期限(0)->textValue(), 回收期限(1)->textValue());
-    if (const auto income = monthlyIncome(parseLenient(total->tag()), months)) {
-        monthly->setCaption(QStringLiteral("每月需收入 ") + QString::number(income->wholePart()));
-        monthly->setTag(income->text());
-    }
     daily->setLeft(monthly->left() + monthly->width() + 120);
-
-    const double monthlyValue = parseLenient(monthly->tag());
-    if (monthlyValue != 0) {
-        if (const auto perMonth = Money::fromDouble(monthlyValue))
-            if (const auto perDay = dailyIncome(*perMonth))
-                daily->setCaption(QStringLiteral("每天需收入 ") + QString::number(perDay->wholePart()));
-    }
 
     儲存此格式->setLeft(daily->left() + daily->width() + 120);
     總計框->setWidth(儲存此格式->left() + 儲存此格式->width());

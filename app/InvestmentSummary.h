@@ -8,8 +8,8 @@ class AnalysisDocument;
 struct Shell;
 
 // The summary bar: the user's estimate, the payback period, and the total investment with the
-// monthly and daily income needed to earn it back, computed by the timer 總結合計 from the totals
-// the other frames publish.
+// monthly and daily income needed to earn it back, shown by the timer 總結合計 from the document's
+// figures.
 class InvestmentSummary {
 public:
     InvestmentSummary(Shell& shell, AnalysisDocument& document);
@@ -25,7 +25,6 @@ private:
     void build();
     void runTotals();
     void onEstimateChange();
-    double published(ControlArray<Label>* labels, int index) const;
 
     Shell& s_;
     AnalysisDocument& document_;

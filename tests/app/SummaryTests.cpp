@@ -14,16 +14,34 @@ protected:
         open();
         summary = window->summary.get();
     }
-    void publish(double basic, double equipment, double materials = 0)
+    // An analysis whose basic, equipment and materials totals are the given amounts: the rent, one
+    // tool and one material, each ticked.
+    void publish(double basic, double equipment, double materials = 0, const QString& equipmentText = {})
     {
-        shell->基本共計->load(0)->setTag(QString::number(basic, 'f', 0));
-        shell->總結說明->load(10)->setTag(QString::number(equipment, 'f', 0));
-        shell->總結說明->load(24)->setTag(QString::number(materials, 'f', 0));
+        Analysis a;
+        a.basic.基本租金[1] = QString::number(basic, 'f', 0);
+        a.basic.基本勾選[0] = true;
+        CostRow tool;
+        tool.price = equipmentText.isEmpty() ? QString::number(equipment, 'f', 0) : equipmentText;
+        tool.quantity = QStringLiteral("1");
+        tool.included = true;
+        a.tables[0] = {tool};
+        CostRow material = tool;
+        material.price = QString::number(materials, 'f', 0);
+        a.tables[kMaterialsTable] = {material};
+        a.materialsOpen = window->document.value().materialsOpen;
+        window->document.load(a);
+    }
+    QString monthlyIncome() const
+    {
+        const auto& monthly = window->document.figures().summary.monthly;
+        return monthly ? monthly->text() : QString();
     }
     void period(const QString& years, const QString& months)
     {
         summary->回收期限(0)->setTextValue(years);
         summary->回收期限(1)->setTextValue(months);
+        window->document.setPayback(years, months);
         summary->總結合計.switchOn();
         runTimers();
     }
@@ -36,9 +54,8 @@ TEST_F(Summary, IncomesAreRoundedToFourDecimalsBeforeTheirWholePart)
     publish(30000, 70000);
     period(QStringLiteral("1年"), QStringLiteral("月"));
     EXPECT_EQ(caption(0), QStringLiteral("共計投資金額 100000"));
-    EXPECT_EQ(summary->成本總計(0)->tag(), QStringLiteral("100000"));
     EXPECT_EQ(caption(2), QStringLiteral("每月需收入 8333"));
-    EXPECT_EQ(summary->成本總計(2)->tag(), QStringLiteral("8333.3333"));
+    EXPECT_EQ(monthlyIncome(), QStringLiteral("8333.3333"));
     EXPECT_EQ(caption(3), QStringLiteral("每天需收入 277"));
 }
 
@@ -47,10 +64,10 @@ TEST_F(Summary, MaterialsCountOnlyWhileTheirFrameIsOpen)
     publish(30000, 70000, 5000);
     period(QStringLiteral("1年"), QStringLiteral("月"));
     EXPECT_EQ(caption(0), QStringLiteral("共計投資金額 100000"));
-    shell->增加材料框->show();
+    window->document.setMaterialsOpen(true);
     period(QStringLiteral("1年"), QStringLiteral("月"));
     EXPECT_EQ(caption(0), QStringLiteral("共計投資金額 105000"));
-    shell->增加材料框->hide();
+    window->document.setMaterialsOpen(false);
     period(QStringLiteral("1年"), QStringLiteral("月"));
     EXPECT_EQ(caption(0), QStringLiteral("共計投資金額 100000"));
 }
@@ -65,15 +82,15 @@ TEST_F(Summary, NoPeriodClearsEarlierIncomes)
         period(y, m);
         EXPECT_EQ(caption(2), QStringLiteral("每月需收入 0"));
         EXPECT_EQ(caption(3), QStringLiteral("每天需收入 0"));
-        EXPECT_EQ(summary->成本總計(2)->tag(), QString());
+        EXPECT_EQ(monthlyIncome(), QString());
     }
 }
 
-TEST_F(Summary, AZeroTotalGivesAZeroMonthlyTagAndNoDailyIncome)
+TEST_F(Summary, AZeroTotalGivesAZeroMonthlyIncomeAndNoDailyIncome)
 {
     publish(0, 0);
     period(QStringLiteral("1年"), QStringLiteral("月"));
-    EXPECT_EQ(summary->成本總計(2)->tag(), QStringLiteral("0"));
+    EXPECT_EQ(monthlyIncome(), QStringLiteral("0"));
     EXPECT_EQ(caption(3), QStringLiteral("每天需收入 0"));
 }
 
@@ -82,7 +99,7 @@ TEST_F(Summary, AQuotientOutsideTheMoneyRangeLeavesNoStaleIncome)
     publish(30000, 70000);
     period(QStringLiteral("1年"), QStringLiteral("月"));
     ASSERT_EQ(caption(3), QStringLiteral("每天需收入 277"));
-    shell->總結說明->load(10)->setTag(QStringLiteral("1") + QString(25, '0'));
+    publish(30000, 0, 0, QStringLiteral("1") + QString(25, '0'));
     period(QStringLiteral("1年"), QStringLiteral("月"));
     EXPECT_EQ(caption(2), QStringLiteral("每月需收入 0"));
     EXPECT_EQ(caption(3), QStringLiteral("每天需收入 0"));
@@ -114,6 +131,7 @@ TEST_F(Summary, ChoosingAPeriodSwitchesTheTimerOn)
     EXPECT_EQ(summary->回收期限(1)->lineCount(), 13);
     EXPECT_EQ(summary->回收期限(1)->itemText(0), QStringLiteral("關閉"));
     summary->回收期限(1)->setListIndex(3);
+    EXPECT_EQ(window->document.value().回收月, QStringLiteral("3月"));
     EXPECT_TRUE(summary->總結合計.enabled());
     runTimers();
     EXPECT_FALSE(summary->總結合計.enabled());
