@@ -112,14 +112,14 @@ void MainWindow::buildHiddenFrames()
     stackUnder(start->存取檔案窗(0), [this] {
         layout = std::make_unique<FrameLayout>(shell);
         widthFitting = std::make_unique<WidthFitting>(shell);
-        equipment = std::make_unique<Equipment>(shell);
-        materials = std::make_unique<Materials>(shell);
-        basic = std::make_unique<BasicExpenses>(shell);
+        equipment = std::make_unique<Equipment>(Equipment::Ports{shell, shell, shell, shell, shell, shell});
+        materials = std::make_unique<Materials>(Materials::Ports{shell, shell, shell, shell, shell, shell, shell});
+        basic = std::make_unique<BasicExpenses>(BasicExpenses::Ports{shell, shell, shell, shell, shell, shell});
         summary = std::make_unique<InvestmentSummary>(shell, document);
     });
     stackUnder(printing->列印範圍, [this] {
         saveWindow = std::make_unique<SaveWindow>(shell, *start);
-        keypad = std::make_unique<Keypad>(shell);
+        keypad = std::make_unique<Keypad>(Keypad::Ports{shell, shell, shell, shell, shell, shell, shell});
     });
     shell.成本總計 = &summary->成本總計;
     printing->buildInside();

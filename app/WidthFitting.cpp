@@ -125,11 +125,11 @@ void WidthFitting::fitMaterials()
 {
     if (parseLenient(格寬自調2.tag()) == 2 && s_.材料類) {
         const auto shown = [this](int i) {
-            const Label* l = labelAt(s_.開頭說明, i);
+            const Label* l = labelAt(s_.materials.開頭說明, i);
             return l && l->visible();
         };
-        Label* materialsHeader = labelAt(s_.開頭說明, 14);
-        Label* goodsHeader = labelAt(s_.開頭說明, 26);
+        Label* materialsHeader = labelAt(s_.materials.開頭說明, 14);
+        Label* goodsHeader = labelAt(s_.materials.開頭說明, 26);
         if (s_.排列範圍 != 2 && shown(10)) {
             Column column;
             column.header = materialsHeader;
@@ -149,7 +149,8 @@ void WidthFitting::fitMaterials()
             const float g = edge(goodsHeader);
             s_.材料類->setWidth(m >= g ? m : g);
         }
-        if (PictureBox* bar = s_.共計框 ? s_.共計框->at(1) : nullptr; bar && bar->width() + 360 > s_.材料類->width())
+        if (PictureBox* bar = s_.materials.共計框 ? s_.materials.共計框->at(1) : nullptr;
+            bar && bar->width() + 360 > s_.材料類->width())
             s_.材料類->setWidth(bar->width() + 360);
         growFrameTo(s_.增加材料框, s_.材料類);
     }

@@ -1,7 +1,9 @@
 #include "BasicCellEditing.h"
 
+#include "BasicPort.h"
 #include "CatalogueSteps.h"
-#include "Shell.h"
+#include "KeypadPort.h"
+#include "ShellCalls.h"
 #include "TargetCodes.h"
 #include "TextFilters.h"
 
@@ -33,7 +35,8 @@ bool listed(const Indices& indices, int index)
 }
 } // namespace
 
-BasicCellEditing::BasicCellEditing(Shell& shell, PictureBox* frame) : 修改基本(new TextBox(frame)), s_(shell)
+BasicCellEditing::BasicCellEditing(const BasicPort& basic, KeypadPort& keypad, PictureBox* frame)
+    : 修改基本(new TextBox(frame)), basic_(basic), keypad_(keypad)
 {
     修改基本->place(0, 0, 1575, 195);
     修改基本->setBackColor(QColor(255, 192, 192));
@@ -49,12 +52,12 @@ BasicCellEditing::BasicCellEditing(Shell& shell, PictureBox* frame) : 修改基�
 
 void BasicCellEditing::connectCells()
 {
-    s_.基本租金->onClick = [this](int i) { openKeypad(*s_.基本租金, i, {1, 2, 3, 4}, CellColumn::Rent); };
-    s_.使用電費->onClick = [this](int i) { openKeypad(*s_.使用電費, i, {1, 2}, CellColumn::Electricity); };
-    s_.使用水費->onClick = [this](int i) { openKeypad(*s_.使用水費, i, {1, 2}, CellColumn::Water); };
-    s_.員工費用->onClick = [this](int i) { openKeypad(*s_.員工費用, i, {1, 2, 4}, CellColumn::Staff); };
-    s_.包住費->onClick = [this](int i) { openKeypad(*s_.包住費, i, {1, 2}, CellColumn::Lodging); };
-    s_.住宿開銷->onClick = [this](int i) { openKeypad(*s_.住宿開銷, i, {1, 2}, CellColumn::LodgingCosts); };
+    basic_.基本租金->onClick = [this](int i) { openKeypad(*basic_.基本租金, i, {1, 2, 3, 4}, CellColumn::Rent); };
+    basic_.使用電費->onClick = [this](int i) { openKeypad(*basic_.使用電費, i, {1, 2}, CellColumn::Electricity); };
+    basic_.使用水費->onClick = [this](int i) { openKeypad(*basic_.使用水費, i, {1, 2}, CellColumn::Water); };
+    basic_.員工費用->onClick = [this](int i) { openKeypad(*basic_.員工費用, i, {1, 2, 4}, CellColumn::Staff); };
+    basic_.包住費->onClick = [this](int i) { openKeypad(*basic_.包住費, i, {1, 2}, CellColumn::Lodging); };
+    basic_.住宿開銷->onClick = [this](int i) { openKeypad(*basic_.住宿開銷, i, {1, 2}, CellColumn::LodgingCosts); };
 
     for (int selector = 0; selector < 7; ++selector) {
         cellsOfSelector(selector)->onDblClick = [this, selector](int i) {
@@ -69,18 +72,18 @@ void BasicCellEditing::connectCells()
 
 ControlArray<Label>* BasicCellEditing::cellsOfSelector(int selector) const
 {
-    ControlArray<Label>* const arrays[] = {s_.基本租金, s_.使用電費, s_.使用水費, s_.員工費用,
-                                           s_.包吃費,   s_.包住費,   s_.住宿開銷};
+    ControlArray<Label>* const arrays[] = {basic_.基本租金, basic_.使用電費, basic_.使用水費, basic_.員工費用,
+                                           basic_.包吃費,   basic_.包住費,   basic_.住宿開銷};
     return selector >= 0 && selector < 7 ? arrays[selector] : nullptr;
 }
 
 PictureBox* BasicCellEditing::panelOfSelector(int selector) const
 {
     if (selector == 0)
-        return s_.門面窗;
+        return basic_.門面窗;
     if (selector <= 2)
-        return s_.電費窗;
-    return s_.員工窗;
+        return basic_.電費窗;
+    return basic_.員工窗;
 }
 
 void BasicCellEditing::openKeypad(ControlArray<Label>& cells, int index, std::initializer_list<int> amountIndices,
@@ -90,9 +93,9 @@ void BasicCellEditing::openKeypad(ControlArray<Label>& cells, int index, std::in
     if (!listed(amountIndices, index))
         return;
     cells(index)->setCaption(QString());
-    s_.編輯列 = index;
-    s_.輸入目標 = targetCodeOf(column, index);
-    Shell::call(s_.數字框位置);
+    keypad_.編輯列 = index;
+    keypad_.輸入目標 = targetCodeOf(column, index);
+    ShellCalls::call(keypad_.數字框位置);
 }
 
 void BasicCellEditing::openEditor(int selector, int index)

@@ -3,13 +3,19 @@
 #include "BasicCellEditing.h"
 #include "BasicCells.h"
 #include "BasicMath.h"
+#include "BasicPort.h"
 #include "CategoryRegistry.h"
+#include "EquipmentPort.h"
+#include "KeypadPort.h"
+#include "LayoutServices.h"
 #include "Numbers.h"
 #include "Pictures.h"
 #include "PremisesPanel.h"
-#include "Shell.h"
+#include "ShellCalls.h"
 #include "StaffPanel.h"
+#include "Timers.h"
 #include "UtilitiesPanel.h"
+#include "WindowPort.h"
 
 #include <QDir>
 
@@ -18,14 +24,15 @@ const QColor kOuterBorder(0, 48, 166);
 const QColor kInnerBorder(128, 128, 255);
 } // namespace
 
-BasicExpenses::BasicExpenses(Shell& shell)
-    : 基本開銷(new PictureBox(shell.限制範圍)), 基本統計框(new PictureBox(基本開銷)), 基本共計(基本統計框), s_(shell)
+BasicExpenses::BasicExpenses(const Ports& ports)
+    : 基本開銷(new PictureBox(ports.window.限制範圍)), 基本統計框(new PictureBox(基本開銷)), 基本共計(基本統計框),
+      p_(ports)
 {
     buildFrame();
-    premises = std::make_unique<PremisesPanel>(s_, 基本開銷, 基本勾選);
-    utilities = std::make_unique<UtilitiesPanel>(s_, 基本開銷, 基本勾選);
-    staff = std::make_unique<StaffPanel>(s_, 基本開銷, 基本勾選);
-    editing = std::make_unique<BasicCellEditing>(s_, 基本開銷);
+    premises = std::make_unique<PremisesPanel>(p_.window, p_.basic, p_.timers, 基本開銷, 基本勾選);
+    utilities = std::make_unique<UtilitiesPanel>(p_.basic, p_.timers, 基本開銷, 基本勾選);
+    staff = std::make_unique<StaffPanel>(p_.basic, p_.timers, 基本開銷, 基本勾選);
+    editing = std::make_unique<BasicCellEditing>(p_.basic, p_.keypad, 基本開銷);
     publish();
     editing->connectCells();
 }
@@ -64,49 +71,43 @@ void BasicExpenses::buildFrame()
 
     基本勾選.onClick = [this](int) { 基本總計算.switchOn(); };
     基本總計算.onTimer = [this] { runTotals(); };
-
-    新增種類名 = new TextBox(s_.模擬分析);
-    新增種類名->place(4320, 7440, 975, 270);
-    新增種類名->setBackColor(QColor(128, 0, 0));
-    新增種類名->hide();
 }
 
 void BasicExpenses::publish()
 {
-    s_.基本開銷 = 基本開銷;
-    s_.基本共計 = &基本共計;
-    s_.基本總計算 = &基本總計算;
-    s_.基本勾選 = &基本勾選;
-    s_.新增種類名 = 新增種類名;
-    s_.基本表格排列 = [this] { 基本表格排列(); };
-    s_.增加種類 = [this] { 增加種類(); };
-    s_.修改基本 = editing->修改基本;
+    p_.basic.基本開銷 = 基本開銷;
+    p_.basic.基本共計 = &基本共計;
+    p_.timers.基本總計算 = &基本總計算;
+    p_.basic.基本勾選 = &基本勾選;
+    p_.basic.基本表格排列 = [this] { 基本表格排列(); };
+    p_.basic.增加種類 = [this](const QString& word) { 增加種類(word); };
+    p_.basic.修改基本 = editing->修改基本;
 
-    s_.門面窗 = premises->門面窗;
-    s_.房租表格 = premises->房租表格;
-    s_.基本租金 = &premises->基本租金;
-    s_.說明項目A = &premises->說明項目A;
-    s_.門面地址 = premises->門面地址;
-    s_.收租方式 = &premises->收租方式;
-    s_.門面租金 = premises->門面租金;
-    s_.押金 = premises->押金;
-    s_.轉讓費 = premises->轉讓費;
-    s_.場地輸入清除 = [this] { premises->clearRentInputs(); };
+    p_.basic.門面窗 = premises->門面窗;
+    p_.basic.房租表格 = premises->房租表格;
+    p_.basic.基本租金 = &premises->基本租金;
+    p_.basic.說明項目A = &premises->說明項目A;
+    p_.basic.門面地址 = premises->門面地址;
+    p_.basic.收租方式 = &premises->收租方式;
+    p_.basic.門面租金 = premises->門面租金;
+    p_.basic.押金 = premises->押金;
+    p_.basic.轉讓費 = premises->轉讓費;
+    p_.basic.場地輸入清除 = [this] { premises->clearRentInputs(); };
 
-    s_.電費窗 = utilities->電費窗;
-    s_.水電表格 = utilities->水電表格;
-    s_.使用電費 = &utilities->使用電費;
-    s_.使用水費 = &utilities->使用水費;
-    s_.水電設定 = utilities->水電設定;
+    p_.basic.電費窗 = utilities->電費窗;
+    p_.basic.水電表格 = utilities->水電表格;
+    p_.basic.使用電費 = &utilities->使用電費;
+    p_.basic.使用水費 = &utilities->使用水費;
+    p_.basic.水電設定 = utilities->水電設定;
 
-    s_.員工窗 = staff->員工窗;
-    s_.員工表格 = staff->員工表格;
-    s_.員工費用 = &staff->員工費用;
-    s_.包吃費 = &staff->包吃費;
-    s_.包住費 = &staff->包住費;
-    s_.住宿開銷 = &staff->住宿開銷;
-    s_.說明項目C = &staff->說明項目C;
-    s_.招聘人員 = staff->招聘人員;
+    p_.basic.員工窗 = staff->員工窗;
+    p_.basic.員工表格 = staff->員工表格;
+    p_.basic.員工費用 = &staff->員工費用;
+    p_.basic.包吃費 = &staff->包吃費;
+    p_.basic.包住費 = &staff->包住費;
+    p_.basic.住宿開銷 = &staff->住宿開銷;
+    p_.basic.說明項目C = &staff->說明項目C;
+    p_.basic.招聘人員 = staff->招聘人員;
 }
 
 void BasicExpenses::基本表格排列()
@@ -124,7 +125,7 @@ void BasicExpenses::基本表格排列()
     基本開銷->clearDrawing();
     基本開銷->drawBox(0, 0, w - 15, h - 15, kOuterBorder);
     基本開銷->drawBox(15, 15, w - 30, h - 30, kInnerBorder);
-    Shell::call(s_.總計框排列位置);
+    ShellCalls::call(p_.layout.總計框排列位置);
 }
 
 void BasicExpenses::runTotals()
@@ -132,8 +133,9 @@ void BasicExpenses::runTotals()
     editing->修改基本->hide();
     // The box of each row and the cell it adds.
     const std::pair<ControlArray<Label>*, int> added[] = {
-        {s_.基本租金, 1}, {s_.基本租金, 3}, {s_.基本租金, 4}, {s_.使用電費, 1}, {s_.使用水費, 1},
-        {s_.員工費用, 3}, {s_.包吃費, 1},   {s_.包住費, 1},   {s_.住宿開銷, 1},
+        {p_.basic.基本租金, 1}, {p_.basic.基本租金, 3}, {p_.basic.基本租金, 4},
+        {p_.basic.使用電費, 1}, {p_.basic.使用水費, 1}, {p_.basic.員工費用, 3},
+        {p_.basic.包吃費, 1},   {p_.basic.包住費, 1},   {p_.basic.住宿開銷, 1},
     };
     std::vector<double> ticked;
     for (int i = 0; i < 9; ++i)
@@ -145,24 +147,24 @@ void BasicExpenses::runTotals()
     基本共計(1)->setCaption(dailyTotalCaption(total));
     基本共計(1)->setLeft(基本共計(0)->left() + 基本共計(0)->width() + 120);
     基本共計(0)->setTag(plainText(total));
-    Shell::switchOn(s_.總結合計);
+    ShellCalls::switchOn(p_.timers.總結合計);
     基本總計算.switchOff();
 }
 
 void BasicExpenses::openEquipment()
 {
-    PictureBox* 增加設備框 = s_.增加設備框;
+    PictureBox* 增加設備框 = p_.equipment.增加設備框;
     增加設備框->move(0, 120);
-    增加設備框->setHeight(s_.設備類->height());
-    增加設備框->setWidth(s_.設備類->width());
+    增加設備框->setHeight(p_.equipment.設備類->height());
+    增加設備框->setWidth(p_.equipment.設備類->width());
     增加設備框->show();
-    Shell::call(s_.外框重繪);
-    Shell::call(s_.基本框排列位置);
-    Shell::call(s_.總計框排列位置);
+    ShellCalls::call(p_.layout.外框重繪);
+    ShellCalls::call(p_.layout.基本框排列位置);
+    ShellCalls::call(p_.layout.總計框排列位置);
     基本完成->hide();
 }
 
-void BasicExpenses::增加種類()
+void BasicExpenses::增加種類(const QString& word)
 {
-    registerCategoryWord(QDir(s_.folder).filePath(kRegistryFile), 新增種類名->textValue());
+    registerCategoryWord(QDir(p_.window.folder).filePath(kRegistryFile), word);
 }

@@ -6,7 +6,12 @@
 
 #include <memory>
 
-struct Shell;
+struct BasicPort;
+struct EquipmentPort;
+struct KeypadPort;
+struct LayoutServices;
+struct Timers;
+struct WindowPort;
 class BasicCellEditing;
 class PremisesPanel;
 class StaffPanel;
@@ -16,7 +21,19 @@ class UtilitiesPanel;
 // registry of category words that every catalogue write goes through.
 class BasicExpenses {
 public:
-    explicit BasicExpenses(Shell& shell);
+    // What the basic frame reaches: the work area, the folder and the services; the frame layout
+    // it calls after a change of size; the timers (its own, which it registers, and the summary);
+    // its own port, which it fills; the keypad its amount cells open; and the equipment frame
+    // that its "完成設定" opens.
+    struct Ports {
+        WindowPort& window;
+        LayoutServices& layout;
+        Timers& timers;
+        BasicPort& basic;
+        KeypadPort& keypad;
+        const EquipmentPort& equipment;
+    };
+    explicit BasicExpenses(const Ports& ports);
     ~BasicExpenses();
 
     PictureBox* 基本開銷;
@@ -25,7 +42,6 @@ public:
     CommandButton* 基本完成;
     ControlArray<CheckBox> 基本勾選;
     OneShotTimer 基本總計算;
-    TextBox* 新增種類名;
 
     std::unique_ptr<PremisesPanel> premises;
     std::unique_ptr<UtilitiesPanel> utilities;
@@ -33,7 +49,7 @@ public:
     std::unique_ptr<BasicCellEditing> editing;
 
     void 基本表格排列();
-    void 增加種類();
+    void 增加種類(const QString& word);
 
 private:
     void buildFrame();
@@ -41,5 +57,5 @@ private:
     void openEquipment();
     void publish();
 
-    Shell& s_;
+    Ports p_;
 };

@@ -1,13 +1,16 @@
 #include "PremisesPanel.h"
 
 #include "BasicCells.h"
+#include "BasicPort.h"
 #include "Categories.h"
 #include "Numbers.h"
 #include "Pictures.h"
 #include "PremisesLines.h"
-#include "Shell.h"
+#include "ShellCalls.h"
 #include "TextFile.h"
 #include "TextFilters.h"
+#include "Timers.h"
+#include "WindowPort.h"
 
 #include <QDir>
 
@@ -44,8 +47,9 @@ OptionButton* whiteOption(ControlArray<OptionButton>& options, int i, QWidget* p
 }
 } // namespace
 
-PremisesPanel::PremisesPanel(Shell& shell, PictureBox* frame, ControlArray<CheckBox>& 基本勾選)
-    : 門面窗(new PictureBox(frame)), s_(shell)
+PremisesPanel::PremisesPanel(const WindowPort& window, const BasicPort& basic, const Timers& timers, PictureBox* frame,
+                             ControlArray<CheckBox>& 基本勾選)
+    : 門面窗(new PictureBox(frame)), window_(window), basic_(basic), timers_(timers)
 {
     build();
     buildTable(基本勾選);
@@ -182,7 +186,7 @@ void PremisesPanel::buildTable(ControlArray<CheckBox>& 基本勾選)
     modify->show();
 }
 
-QString PremisesPanel::cataloguePath() const { return QDir(s_.folder).filePath(catalogueFileName()); }
+QString PremisesPanel::cataloguePath() const { return QDir(window_.folder).filePath(catalogueFileName()); }
 
 void PremisesPanel::setOpenSize()
 {
@@ -217,7 +221,7 @@ void PremisesPanel::openOrModify(int index)
         clearNeed();
         選項欄(0)->hide();
     }
-    Shell::call(s_.基本表格排列);
+    ShellCalls::call(basic_.基本表格排列);
     reloadListIfStored();
 }
 
@@ -236,7 +240,7 @@ void PremisesPanel::chooseNeed(int index)
         門面窗->setHeight(場地設定(0)->height() + 15);
         門面窗->setWidth(場地設定(0)->width() + 15);
     }
-    Shell::call(s_.基本表格排列);
+    ShellCalls::call(basic_.基本表格排列);
 }
 
 void PremisesPanel::chooseTenure(int index)
@@ -258,7 +262,7 @@ void PremisesPanel::chooseTenure(int index)
             基本租金(0)->setCaption(QStringLiteral("店面"));
     }
     加入場地清單();
-    Shell::call(s_.基本表格排列);
+    ShellCalls::call(basic_.基本表格排列);
 }
 
 void PremisesPanel::resetPanel()
@@ -310,23 +314,20 @@ void PremisesPanel::confirmPremises()
     answers.note = 房租備註->textValue();
 
     // The registry is written but never read: whatever becomes of it, the line is still stored.
-    if (s_.新增種類名)
-        s_.新增種類名->setTextValue(premisesWord());
-    Shell::call(s_.增加種類);
+    if (basic_.增加種類)
+        basic_.增加種類(premisesWord());
 
     const std::optional<QByteArray> line = premisesLine(answers);
     if (!line || !appendBytes(cataloguePath(), *line)) {
         // The answers stay as typed, so the user can try again once the folder can be written.
-        if (s_.services.messages)
-            s_.services.messages->inform(s_.模擬分析, QStringLiteral("場地需求"),
-                                         QStringLiteral("無法寫入 成本_資料，這筆場地資料沒有儲存。"));
+        informUser(window_.services, window_.模擬分析, QStringLiteral("無法寫入 成本_資料，這筆場地資料沒有儲存。"));
         return;
     }
     恢復房屋預設();
     讀取場地檔案.switchOn();
-    Shell::call(s_.基本表格排列);
+    ShellCalls::call(basic_.基本表格排列);
     門面確定->hide();
-    Shell::switchOn(s_.基本總計算);
+    ShellCalls::switchOn(timers_.基本總計算);
 }
 
 void PremisesPanel::readSites()
@@ -340,7 +341,7 @@ void PremisesPanel::readSites()
         for (const QString& line : siteListLines(場地資料))
             場地清單->addLine(line);
     }
-    Shell::call(s_.基本表格排列);
+    ShellCalls::call(basic_.基本表格排列);
     讀取場地檔案.switchOff();
 }
 
@@ -356,8 +357,8 @@ void PremisesPanel::chooseListedSite()
         clearRentInputs();
         場地清單->hide();
     }
-    Shell::call(s_.基本表格排列);
-    Shell::switchOn(s_.基本總計算);
+    ShellCalls::call(basic_.基本表格排列);
+    ShellCalls::switchOn(timers_.基本總計算);
 }
 
 // The address panel, the rent mode and the rent, deposit and fee inputs, emptied and put away.

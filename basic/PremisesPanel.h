@@ -5,14 +5,19 @@
 #include "PremisesLines.h"
 #include "Timer.h"
 
-struct Shell;
+struct BasicPort;
+struct Timers;
+struct WindowPort;
 
 // The premises panel 門面窗: stall, shop or neither, rented or owned, the rent and the address;
 // its confirm stores the premises as a catalogue line, and the list of stored premises fills the
 // rent table 房租表格 with the chosen one.
 class PremisesPanel {
 public:
-    PremisesPanel(Shell& shell, PictureBox* frame, ControlArray<CheckBox>& 基本勾選);
+    // Reaches the folder, the services and the window, the frame's stacking and the category
+    // registry, and the basic totals timer.
+    PremisesPanel(const WindowPort& window, const BasicPort& basic, const Timers& timers, PictureBox* frame,
+                  ControlArray<CheckBox>& 基本勾選);
 
     PictureBox* 門面窗;
     ControlArray<PictureBox> 選項欄;
@@ -61,5 +66,7 @@ private:
     void chooseListedSite();
 
     QString cataloguePath() const;
-    Shell& s_;
+    const WindowPort& window_;
+    const BasicPort& basic_;
+    const Timers& timers_;
 };

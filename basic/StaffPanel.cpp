@@ -2,9 +2,11 @@
 
 #include "BasicCells.h"
 #include "BasicMath.h"
+#include "BasicPort.h"
 #include "Numbers.h"
 #include "Pictures.h"
-#include "Shell.h"
+#include "ShellCalls.h"
+#include "Timers.h"
 
 using namespace basic_cells;
 
@@ -15,8 +17,9 @@ const QColor kLodgingBack(255, 192, 255);
 constexpr float kTableHeight = 1600;
 } // namespace
 
-StaffPanel::StaffPanel(Shell& shell, PictureBox* frame, ControlArray<CheckBox>& 基本勾選)
-    : 員工窗(new PictureBox(frame)), s_(shell)
+StaffPanel::StaffPanel(const BasicPort& basic, const Timers& timers, PictureBox* frame,
+                       ControlArray<CheckBox>& 基本勾選)
+    : 員工窗(new PictureBox(frame)), basic_(basic), timers_(timers)
 {
     build();
     buildTable(基本勾選);
@@ -159,7 +162,7 @@ void StaffPanel::openQuestion()
     // the panel.
     包吃住選項(0)->setValue(0);
     包吃住選項(1)->setValue(0);
-    Shell::call(s_.基本表格排列);
+    ShellCalls::call(basic_.基本表格排列);
 }
 
 void StaffPanel::chooseNeed(int i)
@@ -173,7 +176,7 @@ void StaffPanel::chooseNeed(int i)
         for (int c : {1, 2, 3, 6, 7, 8})
             員工費用(c)->setCaption(QString());
     }
-    Shell::call(s_.基本表格排列);
+    ShellCalls::call(basic_.基本表格排列);
 }
 
 void StaffPanel::mealsOrLodgingChanged()
@@ -197,7 +200,7 @@ void StaffPanel::mealsOrLodgingChanged()
         lodging->setWidth(3735);
         員工窗->setHeight(lodging->top() + lodging->height());
     }
-    Shell::call(s_.基本表格排列);
+    ShellCalls::call(basic_.基本表格排列);
 }
 
 void StaffPanel::confirm()
@@ -229,6 +232,6 @@ void StaffPanel::confirm()
         招聘人員->hide();
         showTableInPlace(員工窗, 員工表格, kTableHeight);
     }
-    Shell::call(s_.基本表格排列);
-    Shell::switchOn(s_.基本總計算);
+    ShellCalls::call(basic_.基本表格排列);
+    ShellCalls::switchOn(timers_.基本總計算);
 }

@@ -3,13 +3,15 @@
 #include "ControlArray.h"
 #include "Controls.h"
 
-struct Shell;
+struct BasicPort;
+struct Timers;
 
 // The staff panel 員工窗: whether staff are needed, their wage and number, and whether meals and
 // lodging are provided; its confirm fills the staff rows and shows the table 員工表格.
 class StaffPanel {
 public:
-    StaffPanel(Shell& shell, PictureBox* frame, ControlArray<CheckBox>& 基本勾選);
+    // Reaches the frame's stacking and the basic totals timer.
+    StaffPanel(const BasicPort& basic, const Timers& timers, PictureBox* frame, ControlArray<CheckBox>& 基本勾選);
 
     PictureBox* 員工窗;
     CommandButton* 招聘人員;
@@ -40,5 +42,6 @@ private:
     void mealsOrLodgingChanged();
     void confirm();
 
-    Shell& s_;
+    const BasicPort& basic_;
+    const Timers& timers_;
 };

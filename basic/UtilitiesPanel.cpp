@@ -2,9 +2,11 @@
 
 #include "BasicCells.h"
 #include "BasicMath.h"
+#include "BasicPort.h"
 #include "Numbers.h"
 #include "Pictures.h"
-#include "Shell.h"
+#include "ShellCalls.h"
+#include "Timers.h"
 
 using namespace basic_cells;
 
@@ -26,8 +28,9 @@ Payment paymentOf(const ControlArray<OptionButton>& options)
 }
 } // namespace
 
-UtilitiesPanel::UtilitiesPanel(Shell& shell, PictureBox* frame, ControlArray<CheckBox>& 基本勾選)
-    : 電費窗(new PictureBox(frame)), s_(shell)
+UtilitiesPanel::UtilitiesPanel(const BasicPort& basic, const Timers& timers, PictureBox* frame,
+                               ControlArray<CheckBox>& 基本勾選)
+    : 電費窗(new PictureBox(frame)), basic_(basic), timers_(timers)
 {
     build(基本勾選);
 }
@@ -169,7 +172,7 @@ void UtilitiesPanel::openForm()
     水電清除();
     電費窗->setWidth(3855);
     電費窗->setHeight(2000);
-    Shell::call(s_.基本表格排列);
+    ShellCalls::call(basic_.基本表格排列);
 }
 
 void UtilitiesPanel::choosePayment(ControlArray<OptionButton>& options, int i, TextBox* amount, int frameIndex,
@@ -215,6 +218,6 @@ void UtilitiesPanel::confirm()
     case UtilitiesLook::Unchanged:
         break;
     }
-    Shell::call(s_.基本表格排列);
-    Shell::switchOn(s_.基本總計算);
+    ShellCalls::call(basic_.基本表格排列);
+    ShellCalls::switchOn(timers_.基本總計算);
 }

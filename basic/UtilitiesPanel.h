@@ -3,13 +3,15 @@
 #include "ControlArray.h"
 #include "Controls.h"
 
-struct Shell;
+struct BasicPort;
+struct Timers;
 
 // The utilities panel 電費窗: how electricity and water are paid and the amount; its confirm
 // fills the electricity and water rows of the basic table and shows the table 水電表格.
 class UtilitiesPanel {
 public:
-    UtilitiesPanel(Shell& shell, PictureBox* frame, ControlArray<CheckBox>& 基本勾選);
+    // Reaches the frame's stacking and the basic totals timer.
+    UtilitiesPanel(const BasicPort& basic, const Timers& timers, PictureBox* frame, ControlArray<CheckBox>& 基本勾選);
 
     PictureBox* 電費窗;
     CommandButton* 水電設定;
@@ -37,5 +39,6 @@ private:
     void choosePayment(ControlArray<OptionButton>& options, int i, TextBox* amount, int frameIndex, int yuanIndex);
     void confirm();
 
-    Shell& s_;
+    const BasicPort& basic_;
+    const Timers& timers_;
 };

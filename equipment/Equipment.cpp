@@ -6,7 +6,13 @@
 #include "EquipmentTotals.h"
 #include "Numbers.h"
 #include "Pictures.h"
-#include "Shell.h"
+#include "BasicPort.h"
+#include "EquipmentPort.h"
+#include "KeypadPort.h"
+#include "LayoutServices.h"
+#include "ShellCalls.h"
+#include "Timers.h"
+#include "WindowPort.h"
 #include "TextFilters.h"
 
 #include <QDir>
@@ -36,15 +42,16 @@ constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 } // namespace
 
-Equipment::Equipment(Shell& shell)
-    : 增加設備框(new PictureBox(shell.限制範圍)), 設備類(new PictureBox(增加設備框)), 總結說明(設備類),
-      設備目錄(10, TextTable(6)), 設備明細(10, TextTable(7)), 移除暫存(8), s_(shell)
+Equipment::Equipment(const Ports& ports)
+    : 增加設備框(new PictureBox(ports.window.限制範圍)), 設備類(new PictureBox(增加設備框)), 總結說明(設備類),
+      設備目錄(10, TextTable(6)), 設備明細(10, TextTable(7)), 移除暫存(8), window_(ports.window),
+      layout_(ports.layout), timers_(ports.timers), basic_(ports.basic), keypad_(ports.keypad), port_(ports.own)
 {
     setUpCostFrame(增加設備框, 120, 設備類, 6495, 1455, kPanelYellow, pictures::kEquipmentTitle);
 
     for (int i = 0; i < 12; ++i) {
-        s_.圖庫->addFile(QStringLiteral("清單圖暗(%1)").arg(i), pictures::kListCaptionDark[i]);
-        s_.圖庫->addFile(QStringLiteral("清單圖亮(%1)").arg(i), pictures::kListCaptionLit[i]);
+        window_.圖庫->addFile(QStringLiteral("清單圖暗(%1)").arg(i), pictures::kListCaptionDark[i]);
+        window_.圖庫->addFile(QStringLiteral("清單圖亮(%1)").arg(i), pictures::kListCaptionLit[i]);
     }
 
     buildCatalogueArea();
@@ -55,25 +62,24 @@ Equipment::Equipment(Shell& shell)
     設備類->bringToFront();
     connectHandlers();
 
-    s_.增加設備框 = 增加設備框;
-    s_.設備類 = 設備類;
-    s_.總結說明 = &總結說明;
+    port_.增加設備框 = 增加設備框;
+    port_.設備類 = 設備類;
+    port_.總結說明 = &總結說明;
     for (int k = 0; k < 10; ++k) {
         CategoryRows& r = 列[k];
-        s_.設備列[k] = {&r.名稱, &r.金額, &r.數量, &r.共計, &r.備註, &r.勾選, &r.移除};
-        s_.設備明細[k] = &設備明細[k];
+        port_.設備列[k] = {&r.名稱, &r.金額, &r.數量, &r.共計, &r.備註, &r.勾選, &r.移除};
+        port_.設備明細[k] = &設備明細[k];
     }
-    s_.開頭說明 = &開頭說明;
-    s_.設備說明 = &設備說明;
-    s_.修改設備 = 修改設備;
-    s_.共計框 = &共計框;
-    s_.結束寬 = &結束寬;
-    s_.清單說明 = &清單說明;
-    s_.移除暫存 = &移除暫存;
-    s_.設備合計 = &設備合計;
-    s_.表格排列 = [this] { 表格排列(); };
-    s_.設備列回寫 = [this](int k, int row) { rowWrittenBack(k, row); };
-    s_.設備列建立 = [this](int k, int row) { createRow(k, row); };
+    port_.開頭說明 = &開頭說明;
+    port_.設備說明 = &設備說明;
+    port_.修改設備 = 修改設備;
+    port_.共計框 = &共計框;
+    port_.結束寬 = &結束寬;
+    port_.清單說明 = &清單說明;
+    port_.移除暫存 = &移除暫存;
+    timers_.設備合計 = &設備合計;
+    port_.表格排列 = [this] { 表格排列(); };
+    port_.設備列建立 = [this](int k, int row) { createRow(k, row); };
 }
 
 Equipment::~Equipment() = default;
@@ -258,7 +264,7 @@ void Equipment::buildTotalsBar()
     總結說明.setParent(設備類);
 }
 
-QString Equipment::catalogueFile() const { return QDir(s_.folder).filePath(catalogueFileName()); }
+QString Equipment::catalogueFile() const { return QDir(window_.folder).filePath(catalogueFileName()); }
 
 void Equipment::connectHandlers()
 {
@@ -275,7 +281,7 @@ void Equipment::connectHandlers()
     for (int k = 0; k < 10; ++k) {
         清單[k]->onClick = [this, k] { listClicked(k); };
         清單[k]->onMouseMove = [this, k](const MouseArgs&) {
-            清單說明(k)->setPicture(*s_.圖庫, QStringLiteral("清單圖亮(%1)").arg(k));
+            清單說明(k)->setPicture(*window_.圖庫, QStringLiteral("清單圖亮(%1)").arg(k));
         };
         CategoryRows& r = 列[k];
         r.移除.onClick = [this, k](int i) { removeRow(k, i); };
@@ -286,7 +292,7 @@ void Equipment::connectHandlers()
     }
     增加設備框->onMouseMove = [this](const MouseArgs&) {
         for (int k = 0; k < 10; ++k)
-            清單說明(k)->setPicture(*s_.圖庫, QStringLiteral("清單圖暗(%1)").arg(k));
+            清單說明(k)->setPicture(*window_.圖庫, QStringLiteral("清單圖暗(%1)").arg(k));
     };
     設備類->onClick = [this] { 修改設備->hide(); };
     修改設備->onChange = [this] { remarkChanged(); };

@@ -10,19 +10,33 @@
 #include <array>
 #include <vector>
 
-struct Shell;
+struct BasicPort;
+struct EquipmentPort;
+struct KeypadPort;
+struct LayoutServices;
+struct Timers;
+struct WindowPort;
 
 // The equipment frame: the catalogue of ten categories and the cost tables. Category k (0..9, the
 // order of the category table) names its controls by its prefix P: the list P清單 is 清單[k], the
 // row arrays P名稱 .. P移除 are 列[k].名稱 .. 列[k].移除.
 class Equipment {
 public:
-    explicit Equipment(Shell& shell);
+    // What the equipment reaches of its neighbours, and its own port, which it fills.
+    struct Ports {
+        WindowPort& window;
+        LayoutServices& layout;
+        Timers& timers;
+        BasicPort& basic;
+        KeypadPort& keypad;
+        EquipmentPort& own;
+    };
+    explicit Equipment(const Ports& ports);
     ~Equipment();
 
     PictureBox* 增加設備框;
     PictureBox* 設備類;
-    // The totals labels: 0..11 in the equipment totals bar, 20..26 in the materials one.
+    // The totals labels 0..11 in the totals bar.
     ControlArray<Label> 總結說明;
 
     // The catalogue area.
@@ -56,7 +70,7 @@ public:
     // Catalogue entries by category (名稱, 金額, 數量, 備註, 累積費用, stored total) and their counts.
     std::vector<TextTable> 設備目錄;
     int 設備目錄筆數[10] = {};
-    // Rows by category; their counts are the Shell's 設備明細筆數.
+    // Rows by category; their counts are the port's 設備明細筆數.
     std::vector<TextTable> 設備明細;
     TextTable 移除暫存;
 
@@ -101,11 +115,15 @@ private:
     void includeClicked(int k, int i);
     void numericCellClicked(int k, int i, bool price);
     void createRow(int k, int i);
-    void rowWrittenBack(int k, int row);
     void totals();
 
     QString catalogueFile() const;
-    Shell& s_;
+    WindowPort& window_;
+    LayoutServices& layout_;
+    Timers& timers_;
+    BasicPort& basic_;
+    KeypadPort& keypad_;
+    EquipmentPort& port_;
     std::array<CostRowControls, 10> rows_;
     // The row the remark editor was opened on: typing goes there whatever else sets 編輯列.
     int remarkRow_ = -1;

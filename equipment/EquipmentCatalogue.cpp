@@ -1,16 +1,22 @@
 // The catalogue area of the equipment frame: opening and closing it, adding, modifying and
 // deleting entries, reading the catalogue and filling the lists, and the list clicks.
 
+#include "BasicPort.h"
 #include "CatalogueFile.h"
 #include "CatalogueList.h"
 #include "CatalogueSteps.h"
 #include "Categories.h"
 #include "Equipment.h"
 #include "EquipmentLines.h"
+#include "EquipmentPort.h"
+#include "KeypadPort.h"
+#include "LayoutServices.h"
 #include "Numbers.h"
 #include "RowStore.h"
-#include "Shell.h"
+#include "ShellCalls.h"
 #include "TextFile.h"
+#include "Timers.h"
+#include "WindowPort.h"
 
 #include <QDir>
 
@@ -20,7 +26,7 @@ namespace {
 
 QString wordOf(int k) { return equipmentCategories()[k].word; }
 
-void inform(Shell& s, const QString& text) { informUser(s.services, s.模擬分析, text); }
+void inform(WindowPort& s, const QString& text) { informUser(s.services, s.模擬分析, text); }
 
 } // namespace
 
@@ -36,7 +42,7 @@ void Equipment::openCatalogueArea()
     } else {
         設備類->setTop(800);
         增加設備框->setHeight(設備類->top() + 設備類->height());
-        Shell::call(s_.外框排列);
+        ShellCalls::call(layout_.外框排列);
     }
     設備功能->hide();
 }
@@ -49,14 +55,14 @@ void Equipment::closeCatalogueArea()
     }
     增加設備窗->hide();
     設備類->move(0, 0);
-    if (s_.基本開銷)
-        s_.基本開銷->bringToFront();
+    if (basic_.基本開銷)
+        basic_.基本開銷->bringToFront();
     設備功能->show();
     for (ListBox* list : 清單)
         list->hide();
-    Shell::call(s_.外框排列);
-    Shell::call(s_.基本框排列位置);
-    Shell::call(s_.總計框排列位置);
+    ShellCalls::call(layout_.外框排列);
+    ShellCalls::call(layout_.基本框排列位置);
+    ShellCalls::call(layout_.總計框排列位置);
     增加設備框->setWidth(設備類->width() + 120);
 }
 
@@ -70,7 +76,7 @@ void Equipment::chooseCategory(int i)
         if (設備類->left() + 設備類->width() > width)
             width = 設備類->left() + 設備類->width();
         增加設備框->setWidth(width);
-        Shell::call(s_.基本框排列位置);
+        ShellCalls::call(layout_.基本框排列位置);
     }
     if (i >= 0 && i < 10) {
         增加文字->setCaption(wordOf(i));
@@ -88,10 +94,8 @@ void Equipment::saveEntry()
     const int k = categoryOfWord(word);
     if (k < 0)
         return; // no category chosen yet: there is nothing to register or write under
-    if (s_.新增種類名) {
-        s_.新增種類名->setTextValue(word);
-        Shell::call(s_.增加種類);
-    }
+    if (basic_.增加種類)
+        basic_.增加種類(word);
     const QString path = catalogueFile();
 
     CatalogueWrite written;
@@ -103,7 +107,7 @@ void Equipment::saveEntry()
         catalogue.set(chosen, ec::kQuantity, 設備數量->textValue());
         catalogue.set(chosen, ec::kNote, 設備備註->textValue());
         const int entries = toInt32HalfEven(parseLenient(增加文字->tag()));
-        written = rewriteCatalogueKind(path, QDir(s_.folder).filePath(catalogueTempFileName()), word, entries,
+        written = rewriteCatalogueKind(path, QDir(window_.folder).filePath(catalogueTempFileName()), word, entries,
                                        rewrittenEquipmentLines(word, catalogue, entries));
         if (written == CatalogueWrite::Done)
             增加設備窗->hide();
@@ -115,7 +119,7 @@ void Equipment::saveEntry()
 
     if (written != CatalogueWrite::Done) {
         // What was typed stays in the boxes; the tables are read back from the unchanged file.
-        inform(s_, catalogueWriteText(written, word, QStringLiteral("設備")));
+        inform(window_, catalogueWriteText(written, word, QStringLiteral("設備")));
         if (modifyMode())
             讀取設備檔案.switchOn();
         return;
@@ -144,15 +148,15 @@ void Equipment::readCatalogue()
         targets.push_back({equipmentCatalogueKinds()[k], &設備目錄[k], &設備目錄筆數[k]});
     const CatalogueRead read = ::readCatalogue(catalogueFile(), targets);
     if (read.unreadable)
-        inform(s_, QStringLiteral("無法讀取 成本_資料 檔案。"));
+        inform(window_, QStringLiteral("無法讀取 成本_資料 檔案。"));
     排列設備清單.switchOn();
     讀取設備檔案.switchOff();
 }
 
 void Equipment::第二列()
 {
-    s_.清單縱座標 = 960;
-    s_.清單橫座標 = 5520;
+    layout_.清單縱座標 = 960;
+    layout_.清單橫座標 = 5520;
 }
 
 void Equipment::fillLists()
@@ -172,33 +176,33 @@ void Equipment::fillLists()
         }
     }
 
-    openOutToWindow(增加設備框, s_.模擬分析);
+    openOutToWindow(增加設備框, window_.模擬分析);
 
-    s_.清單縱座標 = 960;
-    s_.清單橫座標 = 600;
+    layout_.清單縱座標 = 960;
+    layout_.清單橫座標 = 600;
     for (int k = 0; k < 10; ++k) {
         ListBox* list = 清單[k];
         if (!list->visible())
             continue;
         Image* caption = 清單說明(k);
         const auto place = [&] {
-            list->move(s_.清單橫座標, s_.清單縱座標);
-            caption->move(s_.清單橫座標 == 600 ? 0 : s_.清單橫座標 - 480, s_.清單縱座標);
+            list->move(layout_.清單橫座標, layout_.清單縱座標);
+            caption->move(layout_.清單橫座標 == 600 ? 0 : layout_.清單橫座標 - 480, layout_.清單縱座標);
             caption->show();
-            s_.清單縱座標 += list->height() + 60;
+            layout_.清單縱座標 += list->height() + 60;
         };
         place();
-        if (list->left() == 600 && s_.清單縱座標 > 增加設備框->height()) {
+        if (list->left() == 600 && layout_.清單縱座標 > 增加設備框->height()) {
             第二列();
             place();
         }
     }
-    growToHoldLists(增加設備框, s_.清單縱座標, s_.限制範圍);
+    growToHoldLists(增加設備框, layout_.清單縱座標, window_.限制範圍);
 
-    設備類->move(s_.清單橫座標 + 4335 + 120, 800);
-    Shell::call(s_.外框排列);
-    Shell::call(s_.基本框排列位置);
-    Shell::call(s_.總計框排列位置);
+    設備類->move(layout_.清單橫座標 + 4335 + 120, 800);
+    ShellCalls::call(layout_.外框排列);
+    ShellCalls::call(layout_.基本框排列位置);
+    ShellCalls::call(layout_.總計框排列位置);
     設備按鈕(10)->setEnabled(true);
     刪除設備->setEnabled(false);
     排列設備清單.switchOff();
@@ -221,9 +225,9 @@ void Equipment::listClicked(int k)
 
 void Equipment::addRowFromEntry(int k, int entry)
 {
-    int& count = s_.設備明細筆數[k];
+    int& count = port_.設備明細筆數[k];
     if (!TextTable::validRow(count)) {
-        inform(s_, QStringLiteral("每一類設備最多 %1 筆，這一類已經滿了。").arg(kCostTableRowLimit));
+        inform(window_, QStringLiteral("每一類設備最多 %1 筆，這一類已經滿了。").arg(kCostTableRowLimit));
         return;
     }
     設備說明(k)->show();

@@ -3,10 +3,14 @@
 
 #include "CatalogueSteps.h"
 #include "Equipment.h"
+#include "EquipmentPort.h"
 #include "EquipmentTotals.h"
+#include "KeypadPort.h"
+#include "LayoutServices.h"
 #include "Numbers.h"
-#include "Shell.h"
+#include "ShellCalls.h"
 #include "TargetCodes.h"
+#include "Timers.h"
 
 #include <array>
 
@@ -24,26 +28,26 @@ void Equipment::createRow(int k, int row)
 
 void Equipment::removeRow(int k, int i)
 {
-    int& count = s_.設備明細筆數[k];
+    int& count = port_.設備明細筆數[k];
     if (i < 0 || i >= count)
         return;
     修改設備->hide();
     // A keypad left open on this table would write into a row that moves or disappears.
-    if (s_.數字框 && s_.數字框->visible()
-        && (s_.輸入目標 == targetCodeOf(CellColumn::EquipmentQuantity, k)
-            || s_.輸入目標 == targetCodeOf(CellColumn::EquipmentAmount, k)))
-        s_.數字框->hide();
+    if (keypad_.數字框 && keypad_.數字框->visible()
+        && (keypad_.輸入目標 == targetCodeOf(CellColumn::EquipmentQuantity, k)
+            || keypad_.輸入目標 == targetCodeOf(CellColumn::EquipmentAmount, k)))
+        keypad_.數字框->hide();
     if (count == 1) {
         設備說明(k)->hide();
         總結說明(k)->setCaption(resetText(k));
     }
-    removeCostRow(rowsOf(k), 設備明細[k], count, i, 移除暫存, s_.暫存筆數);
+    removeCostRow(rowsOf(k), 設備明細[k], count, i, 移除暫存, port_.暫存筆數);
     表格排列();
 }
 
 void Equipment::openRemarkEditor(int k, int i)
 {
-    openRowEditor(修改設備, 列[k].備註(i), QString::number(k), i, remarkRow_, s_.編輯列);
+    openRowEditor(修改設備, 列[k].備註(i), QString::number(k), i, remarkRow_, keypad_.編輯列);
 }
 
 void Equipment::remarkChanged()
@@ -60,7 +64,7 @@ void Equipment::remarkChanged()
     }
 }
 
-void Equipment::remarkKey(int& key) { remarkEditorKey(key, 修改設備, s_.格寬自調1, QStringLiteral("1")); }
+void Equipment::remarkKey(int& key) { remarkEditorKey(key, 修改設備, timers_.格寬自調1, QStringLiteral("1")); }
 
 void Equipment::includeClicked(int k, int i)
 {
@@ -76,26 +80,11 @@ void Equipment::numericCellClicked(int k, int i, bool price)
     if (!cell)
         return;
     cell->setCaption(QString());
-    s_.編輯列 = i;
-    s_.輸入目標 = targetCodeOf(price ? CellColumn::EquipmentAmount : CellColumn::EquipmentQuantity, k);
-    if (!price && k == 1 && s_.數字框)
-        s_.數字框->show();
-    Shell::call(s_.數字框位置);
-}
-
-void Equipment::rowWrittenBack(int k, int row)
-{
-    if (k < 0 || k >= 10 || row < 0 || row >= s_.設備明細筆數[k])
-        return;
-    const CategoryRows& r = 列[k];
-    if (!r.金額(row) || !r.數量(row))
-        return;
-    const QString price = r.金額(row)->caption();
-    const QString quantity = r.數量(row)->caption();
-    TextTable& store = 設備明細[k];
-    store.set(row, 1, price);
-    store.set(row, 2, quantity);
-    store.set(row, 3, rowTotalText(price, quantity));
+    keypad_.編輯列 = i;
+    keypad_.輸入目標 = targetCodeOf(price ? CellColumn::EquipmentAmount : CellColumn::EquipmentQuantity, k);
+    if (!price && k == 1 && keypad_.數字框)
+        keypad_.數字框->show();
+    ShellCalls::call(keypad_.數字框位置);
 }
 
 void Equipment::表格排列()
@@ -107,7 +96,7 @@ void Equipment::表格排列()
             continue;
         設備說明(k)->setTop(y);
         const CostRowControls& rows = rowsOf(k);
-        const int n = s_.設備明細筆數[k];
+        const int n = port_.設備明細筆數[k];
         for (int i = 0; i < n; ++i) {
             rows.place(i, y);
             y += 210;
@@ -116,9 +105,9 @@ void Equipment::表格排列()
     PictureBox* bar = 共計框(0);
     bar->setTop(y + 120);
     設備類->setHeight(bar->top() + bar->height() + 120);
-    if (s_.格寬自調1) {
-        s_.格寬自調1->setTag(QStringLiteral("1"));
-        s_.格寬自調1->switchOn();
+    if (timers_.格寬自調1) {
+        timers_.格寬自調1->setTag(QStringLiteral("1"));
+        timers_.格寬自調1->switchOn();
     }
     設備合計.switchOn();
 }
@@ -138,7 +127,7 @@ void Equipment::totals()
         const CategoryRows& r = 列[k];
         Label* sum = 總結說明(k);
         double categorySum = 0;
-        const int n = s_.設備明細筆數[k];
+        const int n = port_.設備明細筆數[k];
         for (int i = 0; i < n; ++i) {
             Label* total = r.共計(i);
             if (!total || !r.金額(i) || !r.數量(i) || !r.勾選(i))
@@ -177,8 +166,8 @@ void Equipment::totals()
         設備類->setWidth(bar->width() + 240);
         if (設備類->left() + 設備類->width() > 增加設備框->width())
             增加設備框->setWidth(設備類->left() + 設備類->width());
-        Shell::call(s_.外框重繪);
+        ShellCalls::call(layout_.外框重繪);
     }
-    Shell::switchOn(s_.總結合計);
+    ShellCalls::switchOn(timers_.總結合計);
     設備合計.switchOff();
 }

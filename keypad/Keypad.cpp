@@ -1,12 +1,19 @@
 #include "Keypad.h"
 
+#include "BasicPort.h"
+#include "EquipmentPort.h"
+#include "KeypadPort.h"
 #include "KeypadText.h"
+#include "LayoutServices.h"
+#include "MaterialsPort.h"
 #include "Numbers.h"
 #include "Pictures.h"
-#include "Shell.h"
+#include "ShellCalls.h"
 #include "TargetCodes.h"
+#include "Timers.h"
+#include "WindowPort.h"
 
-#include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -28,7 +35,7 @@ constexpr Zone kZones[keys::kCount] = {
 Label* elementOf(ControlArray<Label>* cells, int i) { return cells ? cells->at(i) : nullptr; }
 
 // The sum of one coordinate of every term, plus the gap; nothing when a term is missing.
-std::optional<float> sumOf(std::initializer_list<const Control*> terms, float (Control::*coordinate)() const,
+std::optional<float> sumOf(const std::vector<const Control*>& terms, float (Control::*coordinate)() const,
                            float gap = 0)
 {
     float sum = gap;
@@ -40,43 +47,104 @@ std::optional<float> sumOf(std::initializer_list<const Control*> terms, float (C
     return sum;
 }
 
-// The header whose Left the keypad takes for a column of the materials and goods tables.
-int headerOf(CellColumn column)
+using Ports = Keypad::Ports;
+using Cells = ControlArray<Label>* (*)(const Ports&, int category);
+using Frames = std::vector<const Control*> (*)(const Ports&);
+using Headers = ControlArray<Label>* (*)(const Ports&);
+
+// How the keypad finds a column's cells and stands below them. The Top is the Tops of the frames
+// down to the row, the row's cell (of `rowCell`, which need not be the edited column) and the
+// gap; the Left only the outer container's Left and the column's, taken from a header of
+// 開頭說明 or from the row's cell of `leftCell`, not the frames and panels between them.
+struct ColumnView {
+    CellColumn column;
+    Cells cells;
+    Frames topFrames;
+    Cells rowCell;
+    float gap;
+    Frames leftFrames;
+    Headers headers;
+    int header; // of headers; -1: the column's Left is that of the row's cell of leftCell
+    Cells leftCell;
+};
+
+std::vector<const Control*> equipmentDown(const Ports& p) { return {p.equipment.增加設備框, p.equipment.設備類}; }
+std::vector<const Control*> equipmentAcross(const Ports& p) { return {p.equipment.設備類}; }
+std::vector<const Control*> materialsDown(const Ports& p) { return {p.materials.增加材料框, p.materials.材料類}; }
+std::vector<const Control*> materialsAcross(const Ports& p) { return {p.materials.材料類}; }
+std::vector<const Control*> premisesDown(const Ports& p)
 {
-    switch (column) {
-    case CellColumn::MaterialAmount:
-        return 11;
-    case CellColumn::MaterialQuantity:
-        return 12;
-    case CellColumn::GoodsAmount:
-        return 21;
-    case CellColumn::GoodsQuantity:
-        return 22;
-    case CellColumn::GoodsPrice:
-        return 24;
-    case CellColumn::EquipmentQuantity:
-        return 2;
-    case CellColumn::EquipmentAmount:
-        return 1;
-    default:
-        return -1;
-    }
+    return {p.basic.基本開銷, p.basic.門面窗, p.basic.房租表格};
+}
+std::vector<const Control*> utilitiesDown(const Ports& p)
+{
+    return {p.basic.基本開銷, p.basic.電費窗, p.basic.水電表格};
+}
+std::vector<const Control*> staffDown(const Ports& p) { return {p.basic.基本開銷, p.basic.員工窗, p.basic.員工表格}; }
+std::vector<const Control*> basicAcross(const Ports& p) { return {p.basic.基本開銷}; }
+
+ControlArray<Label>* equipmentHeaders(const Ports& p) { return p.equipment.開頭說明; }
+ControlArray<Label>* materialsHeaders(const Ports& p) { return p.materials.materials.開頭說明; }
+ControlArray<Label>* noHeaders(const Ports&) { return nullptr; }
+ControlArray<Label>* none(const Ports&, int) { return nullptr; }
+
+const ColumnView kColumns[] = {
+    {CellColumn::EquipmentQuantity, [](const Ports& p, int k) { return p.equipment.設備列[k].數量; }, equipmentDown,
+     [](const Ports& p, int k) { return p.equipment.設備列[k].名稱; }, 240, equipmentAcross, equipmentHeaders, 2, none},
+    {CellColumn::EquipmentAmount, [](const Ports& p, int k) { return p.equipment.設備列[k].金額; }, equipmentDown,
+     [](const Ports& p, int k) { return p.equipment.設備列[k].名稱; }, 240, equipmentAcross, equipmentHeaders, 1, none},
+    {CellColumn::MaterialAmount, [](const Ports& p, int) { return p.materials.材料金額; }, materialsDown,
+     [](const Ports& p, int) { return p.materials.材料金額; }, 240, materialsAcross, materialsHeaders, 11, none},
+    {CellColumn::MaterialQuantity, [](const Ports& p, int) { return p.materials.材料數量; }, materialsDown,
+     [](const Ports& p, int) { return p.materials.材料金額; }, 240, materialsAcross, materialsHeaders, 12, none},
+    {CellColumn::GoodsAmount, [](const Ports& p, int) { return p.materials.商品金額; }, materialsDown,
+     [](const Ports& p, int) { return p.materials.商品數量; }, 240, materialsAcross, materialsHeaders, 21, none},
+    {CellColumn::GoodsQuantity, [](const Ports& p, int) { return p.materials.商品數量; }, materialsDown,
+     [](const Ports& p, int) { return p.materials.商品數量; }, 240, materialsAcross, materialsHeaders, 22, none},
+    {CellColumn::GoodsPrice, [](const Ports& p, int) { return p.materials.商品售價; }, materialsDown,
+     [](const Ports& p, int) { return p.materials.商品數量; }, 240, materialsAcross, materialsHeaders, 24, none},
+    {CellColumn::Rent, [](const Ports& p, int) { return p.basic.基本租金; }, premisesDown,
+     [](const Ports& p, int) { return p.basic.基本租金; }, 300, basicAcross, noHeaders, -1,
+     [](const Ports& p, int) { return p.basic.基本租金; }},
+    {CellColumn::Electricity, [](const Ports& p, int) { return p.basic.使用電費; }, utilitiesDown,
+     [](const Ports& p, int) { return p.basic.使用電費; }, 300, basicAcross, noHeaders, -1,
+     [](const Ports& p, int) { return p.basic.使用電費; }},
+    {CellColumn::Water, [](const Ports& p, int) { return p.basic.使用水費; }, utilitiesDown,
+     [](const Ports& p, int) { return p.basic.使用水費; }, 300, basicAcross, noHeaders, -1,
+     [](const Ports& p, int) { return p.basic.使用電費; }},
+    {CellColumn::Staff, [](const Ports& p, int) { return p.basic.員工費用; }, staffDown,
+     [](const Ports& p, int) { return p.basic.員工費用; }, 300, basicAcross, noHeaders, -1,
+     [](const Ports& p, int) { return p.basic.員工費用; }},
+    {CellColumn::Lodging, [](const Ports& p, int) { return p.basic.包住費; }, staffDown,
+     [](const Ports& p, int) { return p.basic.包住費; }, 300, basicAcross, noHeaders, -1,
+     [](const Ports& p, int) { return p.basic.說明項目C; }},
+    {CellColumn::LodgingCosts, [](const Ports& p, int) { return p.basic.住宿開銷; }, staffDown,
+     [](const Ports& p, int) { return p.basic.住宿開銷; }, 300, basicAcross, noHeaders, -1,
+     [](const Ports& p, int) { return p.basic.說明項目C; }},
+};
+
+const ColumnView* viewOf(CellColumn column)
+{
+    for (const ColumnView& v : kColumns)
+        if (v.column == column)
+            return &v;
+    return nullptr;
 }
 
 } // namespace
 
-Keypad::Keypad(Shell& shell) : 數字框(new PictureBox(shell.限制範圍)), 數字按鈕(數字框), s_(shell)
+Keypad::Keypad(const Ports& ports) : 數字框(new PictureBox(ports.window.限制範圍)), 數字按鈕(數字框), p_(ports)
 {
     build();
-    s_.數字框 = 數字框;
-    s_.數字框位置 = [this] { 數字框位置(); };
+    p_.keypad.數字框 = 數字框;
+    p_.keypad.數字框位置 = [this] { 數字框位置(); };
 }
 
 void Keypad::build()
 {
     const QString face = QStringLiteral("數字框圖");
-    if (s_.圖庫)
-        s_.圖庫->addFile(face, pictures::kKeypad);
+    if (p_.window.圖庫)
+        p_.window.圖庫->addFile(face, pictures::kKeypad);
     數字框->setPictureFile(pictures::kKeypad);
     數字框->place(0, 0, 1860, 1725);
     數字框->hide();
@@ -100,80 +168,31 @@ void Keypad::build()
 
 void Keypad::數字框位置()
 {
-    const TargetCode* t = findTargetCode(s_.輸入目標);
+    KeypadPort& k = p_.keypad;
+    const TargetCode* t = findTargetCode(k.輸入目標);
     if (!t)
         return;
-    s_.數字框目標 = t->code;
-    s_.數字框列 = s_.編輯列;
+    k.數字框目標 = t->code;
+    k.數字框列 = k.編輯列;
 
     // A keypad opened afresh shows no key's look from its last use.
     if (!數字框->visible())
         數字框->clearDrawing();
     數字框->show();
     數字框->bringToFront();
-    if (const auto top = placementTop(*t, s_.數字框列))
-        數字框->setTop(*top);
-    if (const auto left = placementLeft(*t, s_.數字框列))
-        數字框->setLeft(*left);
-    Shell::call(s_.範圍調整);
-}
-
-std::optional<float> Keypad::placementTop(const TargetCode& t, int row) const
-{
-    const auto top = &Control::top;
-    switch (t.column) {
-    case CellColumn::EquipmentQuantity:
-    case CellColumn::EquipmentAmount:
-        return sumOf({s_.增加設備框, s_.設備類, elementOf(s_.設備列[t.category].名稱, row)}, top, 240);
-    case CellColumn::MaterialAmount:
-    case CellColumn::MaterialQuantity:
-        return sumOf({s_.增加材料框, s_.材料類, elementOf(s_.材料金額, row)}, top, 240);
-    case CellColumn::GoodsAmount:
-    case CellColumn::GoodsQuantity:
-    case CellColumn::GoodsPrice:
-        return sumOf({s_.增加材料框, s_.材料類, elementOf(s_.商品數量, row)}, top, 240);
-    case CellColumn::Rent:
-        return sumOf({s_.基本開銷, s_.門面窗, s_.房租表格, elementOf(s_.基本租金, row)}, top, 300);
-    case CellColumn::Electricity:
-        return sumOf({s_.基本開銷, s_.電費窗, s_.水電表格, elementOf(s_.使用電費, row)}, top, 300);
-    case CellColumn::Water:
-        return sumOf({s_.基本開銷, s_.電費窗, s_.水電表格, elementOf(s_.使用水費, row)}, top, 300);
-    case CellColumn::Staff:
-        return sumOf({s_.基本開銷, s_.員工窗, s_.員工表格, elementOf(s_.員工費用, row)}, top, 300);
-    case CellColumn::Lodging:
-        return sumOf({s_.基本開銷, s_.員工窗, s_.員工表格, elementOf(s_.包住費, row)}, top, 300);
-    case CellColumn::LodgingCosts:
-        return sumOf({s_.基本開銷, s_.員工窗, s_.員工表格, elementOf(s_.住宿開銷, row)}, top, 300);
+    if (const ColumnView* v = viewOf(t->column)) {
+        const int row = k.數字框列;
+        std::vector<const Control*> down = v->topFrames(p_);
+        down.push_back(elementOf(v->rowCell(p_, t->category), row));
+        if (const auto top = sumOf(down, &Control::top, v->gap))
+            數字框->setTop(*top);
+        std::vector<const Control*> across = v->leftFrames(p_);
+        across.push_back(v->header >= 0 ? elementOf(v->headers(p_), v->header)
+                                        : elementOf(v->leftCell(p_, t->category), row));
+        if (const auto left = sumOf(across, &Control::left))
+            數字框->setLeft(*left);
     }
-    return std::nullopt;
-}
-
-// Only the outer container and the column are added, not the frames and panels between them.
-std::optional<float> Keypad::placementLeft(const TargetCode& t, int row) const
-{
-    const auto left = &Control::left;
-    switch (t.column) {
-    case CellColumn::EquipmentQuantity:
-    case CellColumn::EquipmentAmount:
-        return sumOf({s_.設備類, elementOf(s_.開頭說明, headerOf(t.column))}, left);
-    case CellColumn::MaterialAmount:
-    case CellColumn::MaterialQuantity:
-    case CellColumn::GoodsAmount:
-    case CellColumn::GoodsQuantity:
-    case CellColumn::GoodsPrice:
-        return sumOf({s_.材料類, elementOf(s_.開頭說明, headerOf(t.column))}, left);
-    case CellColumn::Rent:
-        return sumOf({s_.基本開銷, elementOf(s_.基本租金, row)}, left);
-    case CellColumn::Electricity:
-    case CellColumn::Water:
-        return sumOf({s_.基本開銷, elementOf(s_.使用電費, row)}, left);
-    case CellColumn::Staff:
-        return sumOf({s_.基本開銷, elementOf(s_.員工費用, row)}, left);
-    case CellColumn::Lodging:
-    case CellColumn::LodgingCosts:
-        return sumOf({s_.基本開銷, elementOf(s_.說明項目C, row)}, left);
-    }
-    return std::nullopt;
+    ShellCalls::call(p_.layout.範圍調整);
 }
 
 // ---------------------------------------------------------------------------------- key looks
@@ -252,16 +271,15 @@ void Keypad::confirm()
         deriveBasicCells(*t);
         switch (t->timer) {
         case TotalsTimer::Equipment:
-            Shell::switchOn(s_.設備合計);
+            ShellCalls::switchOn(p_.timers.設備合計);
             break;
         case TotalsTimer::Materials:
-            Shell::switchOn(s_.材料合計);
+            ShellCalls::switchOn(p_.timers.材料合計);
             break;
         case TotalsTimer::Basic:
-            Shell::switchOn(s_.基本總計算);
+            ShellCalls::switchOn(p_.timers.基本總計算);
             break;
         }
-        writeRowTable(*t);
     }
     數字框->hide();
 }
@@ -285,77 +303,38 @@ void Keypad::deriveBasicCells(const TargetCode& t)
                     monthly->setCaption(*text);
         break;
     case ConfirmRule::StaffProducts: {
+        const BasicPort& b = p_.basic;
         StaffCells texts;
         for (int e = 1; e <= 7; ++e)
-            if (Label* c = elementOf(s_.員工費用, e))
+            if (Label* c = elementOf(b.員工費用, e))
                 texts.員工費用[e] = c->caption();
         for (int e = 1; e <= 2; ++e)
-            if (Label* c = elementOf(s_.包吃費, e))
+            if (Label* c = elementOf(b.包吃費, e))
                 texts.包吃費[e] = c->caption();
         applyStaffProducts(texts);
         for (int e : {3, 6, 7})
-            if (Label* c = elementOf(s_.員工費用, e))
+            if (Label* c = elementOf(b.員工費用, e))
                 c->setCaption(*texts.員工費用[e]);
         for (int e : {2, 1})
-            if (Label* c = elementOf(s_.包吃費, e))
+            if (Label* c = elementOf(b.包吃費, e))
                 c->setCaption(*texts.包吃費[e]);
         break;
     }
     }
 }
 
-// The row tables of the equipment, materials and goods rows take the confirmed value at once,
-// so that the printed sheet, which reads the row tables, shows what the cells show.
-void Keypad::writeRowTable(const TargetCode& t)
-{
-    if (t.category >= 0) {
-        if (s_.設備列回寫)
-            s_.設備列回寫(t.category, s_.數字框列);
-    } else if (t.rowTable >= 0) {
-        if (s_.材料列回寫)
-            s_.材料列回寫(t.rowTable, s_.數字框列);
-    }
-}
-
 // ---------------------------------------------------------------------------------- the cell
 
-const TargetCode* Keypad::target() const { return findTargetCode(s_.數字框目標); }
+const TargetCode* Keypad::target() const { return findTargetCode(p_.keypad.數字框目標); }
 
 ControlArray<Label>* Keypad::arrayOf(const TargetCode& t) const
 {
-    switch (t.column) {
-    case CellColumn::EquipmentQuantity:
-        return s_.設備列[t.category].數量;
-    case CellColumn::EquipmentAmount:
-        return s_.設備列[t.category].金額;
-    case CellColumn::MaterialAmount:
-        return s_.材料金額;
-    case CellColumn::MaterialQuantity:
-        return s_.材料數量;
-    case CellColumn::GoodsAmount:
-        return s_.商品金額;
-    case CellColumn::GoodsQuantity:
-        return s_.商品數量;
-    case CellColumn::GoodsPrice:
-        return s_.商品售價;
-    case CellColumn::Rent:
-        return s_.基本租金;
-    case CellColumn::Electricity:
-        return s_.使用電費;
-    case CellColumn::Water:
-        return s_.使用水費;
-    case CellColumn::Staff:
-        return s_.員工費用;
-    case CellColumn::Lodging:
-        return s_.包住費;
-    case CellColumn::LodgingCosts:
-        return s_.住宿開銷;
-    }
-    return nullptr;
+    const ColumnView* v = viewOf(t.column);
+    return v ? v->cells(p_, t.category) : nullptr;
 }
 
 Label* Keypad::cellUnderEdit() const
 {
     const TargetCode* t = target();
-    return t ? elementOf(arrayOf(*t), s_.數字框列) : nullptr;
+    return t ? elementOf(arrayOf(*t), p_.keypad.數字框列) : nullptr;
 }

@@ -6,7 +6,14 @@
 #include "MaterialsTotals.h"
 #include "Numbers.h"
 #include "Pictures.h"
-#include "Shell.h"
+#include "BasicPort.h"
+#include "EquipmentPort.h"
+#include "KeypadPort.h"
+#include "LayoutServices.h"
+#include "MaterialsPort.h"
+#include "ShellCalls.h"
+#include "Timers.h"
+#include "WindowPort.h"
 #include "TextFilters.h"
 
 #include <QDir>
@@ -41,20 +48,17 @@ constexpr Qt::Alignment kCellAlignment = Qt::AlignLeft | Qt::AlignVCenter;
 
 } // namespace
 
-Materials::Materials(Shell& shell)
-    : 增加材料框(new PictureBox(shell.限制範圍)), 材料類(new PictureBox(增加材料框)),
+Materials::Materials(const Ports& ports)
+    : 增加材料框(new PictureBox(ports.window.限制範圍)), 材料類(new PictureBox(增加材料框)),
       增加材料窗(new PictureBox(增加材料框)), 增加商品窗(new PictureBox(增加材料框)),
       材料目錄(materials_catalogue::kColumns), 商品目錄(goods_catalogue::kColumns), 材料明細(materials_rows::kColumns),
-      商品明細(goods_rows::kColumns), s_(shell)
+      商品明細(goods_rows::kColumns), window_(ports.window), layout_(ports.layout), timers_(ports.timers),
+      basic_(ports.basic), equipment_(ports.equipment), keypad_(ports.keypad), port_(ports.own)
 {
-    // The equipment frame, built first, created the arrays the materials fill beside its own.
-    Shell::required(s_.開頭說明, "開頭說明 (equipment)");
-    Shell::required(s_.總結說明, "總結說明 (equipment)");
-    Shell::required(s_.共計框, "共計框 (equipment)");
-    Shell::required(s_.結束寬, "結束寬 (equipment)");
-    Shell::required(s_.清單說明, "清單說明 (equipment)");
-    Shell::required(s_.移除暫存, "移除暫存 (equipment)");
-    Shell::required(s_.設備類, "設備類 (equipment)");
+    // The equipment frame, built first, holds the button that opens this one and the removal
+    // scratch both share.
+    ShellCalls::required(equipment_.移除暫存, "移除暫存 (equipment)");
+    ShellCalls::required(equipment_.設備類, "設備類 (equipment)");
     buildFrame();
     buildCatalogueArea();
     buildLists();
@@ -70,7 +74,7 @@ void Materials::buildFrame()
 {
     setUpCostFrame(增加材料框, 1320, 材料類, 7575, 1215, kPanelPink, pictures::kMaterialsTitle);
 
-    增加原材料 = new CommandButton(s_.設備類);
+    增加原材料 = new CommandButton(equipment_.設備類);
     增加原材料->place(4320, 120, 1575, 255);
     增加原材料->setCaption(QStringLiteral("增加原材料 費用"));
     增加原材料->show();
@@ -161,8 +165,8 @@ void Materials::buildLists()
     for (const auto& l : lists) {
         *l.list = newCatalogueList(增加材料框, 720, l.top, l.width, 1590);
 
-        Image* caption = s_.清單說明->load(l.caption, 增加材料框);
-        caption->setPicture(*s_.圖庫, QStringLiteral("清單圖暗(%1)").arg(l.caption));
+        Image* caption = 清單說明.load(l.caption, 增加材料框);
+        caption->setPicture(*window_.圖庫, QStringLiteral("清單圖暗(%1)").arg(l.caption));
         caption->move(0, l.top);
         caption->hide();
     }
@@ -178,7 +182,7 @@ void Materials::buildLists()
 void Materials::buildTables()
 {
     const auto header = [this](int i, const Column& c, const QColor& back, const QColor& ink) {
-        Label* h = s_.開頭說明->load(i, 材料類);
+        Label* h = 開頭說明.load(i, 材料類);
         h->place(c.left, 510, c.width, 225);
         h->setBackColor(back);
         h->setForeColor(ink);
@@ -252,12 +256,12 @@ void Materials::buildRowTemplates()
 
 void Materials::buildTotalsBar()
 {
-    PictureBox* bar = s_.共計框->load(1, 材料類);
+    PictureBox* bar = 共計框.load(1, 材料類);
     bar->place(120, 480, 5705, 495);
     bar->setPictureFile(pictures::kMaterialsTotalsBar);
     bar->show();
 
-    Image* end = s_.結束寬->load(1, bar);
+    Image* end = 結束寬.load(1, bar);
     end->setPictureFile(pictures::kMaterialsTotalsEnd);
     end->move(5640, 0);
     end->show();
@@ -276,7 +280,7 @@ void Materials::buildTotalsBar()
     };
     for (int i = 0; i < kMaterialsTotals; ++i) {
         const int label = kFirstMaterialsTotal + i;
-        Label* l = s_.總結說明->load(label, bar);
+        Label* l = 總結說明.load(label, bar);
         l->setTransparent(true);
         l->setFontFace(QStringLiteral("新細明體"), 9.75, true);
         l->setForeColor(labels[i].ink);
@@ -285,7 +289,7 @@ void Materials::buildTotalsBar()
         l->setCaption(materialsTotalsCaption(label, QStringLiteral("0")));
         l->show();
     }
-    s_.總結說明->at(24)->setTag(QStringLiteral("0"));
+    總結說明.at(24)->setTag(QStringLiteral("0"));
 }
 
 void Materials::connectHandlers()
@@ -306,15 +310,15 @@ void Materials::connectHandlers()
     材料清單->onClick = [this] { listClicked(0); };
     商品清單->onClick = [this] { listClicked(1); };
     const auto light = [this](int caption) {
-        if (Image* c = s_.清單說明->at(caption))
-            c->setPicture(*s_.圖庫, QStringLiteral("清單圖亮(%1)").arg(caption));
+        if (Image* c = 清單說明.at(caption))
+            c->setPicture(*window_.圖庫, QStringLiteral("清單圖亮(%1)").arg(caption));
     };
     材料清單->onMouseMove = [light](const MouseArgs&) { light(10); };
     商品清單->onMouseMove = [light](const MouseArgs&) { light(11); };
     增加材料框->onMouseMove = [this](const MouseArgs&) {
         for (int caption : {10, 11})
-            if (Image* c = s_.清單說明->at(caption))
-                c->setPicture(*s_.圖庫, QStringLiteral("清單圖暗(%1)").arg(caption));
+            if (Image* c = 清單說明.at(caption))
+                c->setPicture(*window_.圖庫, QStringLiteral("清單圖暗(%1)").arg(caption));
     };
 
     for (int table : {0, 1}) {
@@ -336,37 +340,37 @@ void Materials::connectHandlers()
 
 void Materials::publish()
 {
-    s_.增加材料框 = 增加材料框;
-    s_.材料類 = 材料類;
-    s_.增加材料窗 = 增加材料窗;
-    s_.增加商品窗 = 增加商品窗;
-    s_.材料合計 = &材料合計;
-    s_.表格排列二 = [this] { 表格排列二(); };
+    port_.增加材料框 = 增加材料框;
+    port_.材料類 = 材料類;
+    port_.增加材料窗 = 增加材料窗;
+    port_.增加商品窗 = 增加商品窗;
+    timers_.材料合計 = &材料合計;
+    port_.表格排列二 = [this] { 表格排列二(); };
 
-    s_.材料名稱 = &材料名稱;
-    s_.材料金額 = &材料金額;
-    s_.材料數量 = &材料數量;
-    s_.材料共計 = &材料共計;
-    s_.材料備註 = &材料備註;
-    s_.材料勾選 = &材料勾選;
-    s_.材料移除 = &材料移除;
-    s_.商品名稱 = &商品名稱;
-    s_.商品金額 = &商品金額;
-    s_.商品數量 = &商品數量;
-    s_.商品共計 = &商品共計;
-    s_.商品售價 = &商品售價;
-    s_.商品利潤 = &商品利潤;
-    s_.商品備註 = &商品備註;
-    s_.商品勾選 = &商品勾選;
-    s_.商品移除 = &商品移除;
-    s_.材料明細 = &材料明細;
-    s_.商品明細 = &商品明細;
-    s_.修改材料 = 修改材料;
-    s_.材料列回寫 = [this](int table, int row) { rowWrittenBack(table, row); };
-    s_.材料列建立 = [this](int table, int row) { createRow(table, row); };
+    port_.材料名稱 = &材料名稱;
+    port_.材料金額 = &材料金額;
+    port_.材料數量 = &材料數量;
+    port_.材料共計 = &材料共計;
+    port_.材料備註 = &材料備註;
+    port_.材料勾選 = &材料勾選;
+    port_.材料移除 = &材料移除;
+    port_.商品名稱 = &商品名稱;
+    port_.商品金額 = &商品金額;
+    port_.商品數量 = &商品數量;
+    port_.商品共計 = &商品共計;
+    port_.商品售價 = &商品售價;
+    port_.商品利潤 = &商品利潤;
+    port_.商品備註 = &商品備註;
+    port_.商品勾選 = &商品勾選;
+    port_.商品移除 = &商品移除;
+    port_.材料明細 = &材料明細;
+    port_.商品明細 = &商品明細;
+    port_.修改材料 = 修改材料;
+    port_.materials = {&開頭說明, &總結說明, &共計框, &結束寬, &清單說明};
+    port_.材料列建立 = [this](int table, int row) { createRow(table, row); };
 }
 
-QString Materials::catalogueFile() const { return QDir(s_.folder).filePath(catalogueFileName()); }
+QString Materials::catalogueFile() const { return QDir(window_.folder).filePath(catalogueFileName()); }
 
 // ------------------------------------------------------------------------------------ the frame
 
@@ -377,20 +381,20 @@ void Materials::openFrame()
     增加材料框->setWidth(材料類->left() + 材料類->width());
     增加材料框->show();
     增加材料框->bringToFront();
-    Shell::call(s_.外框重繪);
-    Shell::call(s_.外框排列);
-    Shell::call(s_.基本框排列位置);
-    Shell::call(s_.總計框排列位置);
+    ShellCalls::call(layout_.外框重繪);
+    ShellCalls::call(layout_.外框排列);
+    ShellCalls::call(layout_.基本框排列位置);
+    ShellCalls::call(layout_.總計框排列位置);
     增加原材料->setEnabled(false);
     // The total investment takes the materials amount in as soon as the frame shows.
-    Shell::switchOn(s_.總結合計);
+    ShellCalls::switchOn(timers_.總結合計);
 }
 
 void Materials::closeFrame()
 {
     增加原材料->setEnabled(true);
     增加材料框->hide();
-    Shell::call(s_.外框排列);
-    Shell::call(s_.基本框排列位置);
-    Shell::switchOn(s_.總結合計);
+    ShellCalls::call(layout_.外框排列);
+    ShellCalls::call(layout_.基本框排列位置);
+    ShellCalls::switchOn(timers_.總結合計);
 }

@@ -8,13 +8,29 @@
 #include "TextTable.h"
 #include "Timer.h"
 
-struct Shell;
+struct BasicPort;
+struct EquipmentPort;
+struct KeypadPort;
+struct LayoutServices;
+struct MaterialsPort;
+struct Timers;
+struct WindowPort;
 
 // The raw materials and goods for sale: the materials frame with its two cost tables and their
 // totals bar, and its catalogue area with the two catalogue lists and add windows.
 class Materials {
 public:
-    explicit Materials(Shell& shell);
+    // What the materials reach of their neighbours, and their own port, which they fill.
+    struct Ports {
+        WindowPort& window;
+        LayoutServices& layout;
+        Timers& timers;
+        BasicPort& basic;
+        EquipmentPort& equipment;
+        KeypadPort& keypad;
+        MaterialsPort& own;
+    };
+    explicit Materials(const Ports& ports);
 
     PictureBox* 增加材料框;
     PictureBox* 材料類;
@@ -44,6 +60,7 @@ public:
     ListBox* 材料清單;
     ListBox* 商品清單;
     Label* 清單寬度;
+    ControlArray<Image> 清單說明; // 10 beside 材料清單, 11 beside 商品清單
 
     // The rows of the two tables.
     ControlArray<Label> 材料名稱, 材料金額, 材料數量, 材料共計, 材料備註;
@@ -53,8 +70,15 @@ public:
     ControlArray<CheckBox> 商品勾選;
     ControlArray<Label> 商品移除;
     TextBox* 修改材料;
+    // The headers: 10..14 the materials table, 20..26 the goods table.
+    ControlArray<Label> 開頭說明;
 
-    // Catalogues (header row at the count) and row tables; the row counts are the Shell's
+    // The totals bar (1) with its right end, and its labels 20..26.
+    ControlArray<PictureBox> 共計框;
+    ControlArray<Image> 結束寬;
+    ControlArray<Label> 總結說明;
+
+    // Catalogues (header row at the count) and row tables; the row counts are the port's
     // 材料明細筆數 and 商品明細筆數.
     TextTable 材料目錄;
     TextTable 商品目錄;
@@ -92,7 +116,6 @@ private:
     void removeRow(int table, int i);
     void includeClicked(int table, int i);
     void createRow(int table, int row);
-    void rowWrittenBack(int table, int row);
     void closeEditorsOn(int table);
     void openNoteEditor(int table, int i);
     void noteChanged();
@@ -116,7 +139,13 @@ private:
     void emptyBoxes();
 
     QString catalogueFile() const;
-    Shell& s_;
+    WindowPort& window_;
+    LayoutServices& layout_;
+    Timers& timers_;
+    BasicPort& basic_;
+    EquipmentPort& equipment_;
+    KeypadPort& keypad_;
+    MaterialsPort& port_;
     CostRowControls materialsRows_;
     CostRowControls goodsRows_;
     // The entry chosen in modify mode, remembered so that no other list's click can redirect the

@@ -1,15 +1,22 @@
 // The catalogue area of the materials frame: opening and closing it, the options, adding,
 // changing and deleting entries, reading the catalogue, filling the two lists and their clicks.
 
+#include "BasicPort.h"
 #include "CatalogueFile.h"
 #include "CatalogueList.h"
 #include "CatalogueSteps.h"
 #include "Categories.h"
+#include "EquipmentPort.h"
+#include "KeypadPort.h"
+#include "LayoutServices.h"
 #include "Materials.h"
 #include "MaterialsLines.h"
+#include "MaterialsPort.h"
 #include "Numbers.h"
-#include "Shell.h"
+#include "ShellCalls.h"
 #include "TempRewrite.h"
+#include "Timers.h"
+#include "WindowPort.h"
 
 #include <QDir>
 #include <QScrollBar>
@@ -20,7 +27,7 @@ namespace gc = goods_catalogue;
 
 namespace {
 
-void inform(Shell& s, const QString& text) { informUser(s.services, s.模擬分析, text); }
+void inform(WindowPort& s, const QString& text) { informUser(s.services, s.模擬分析, text); }
 
 QString wordOf(int table) { return table == 0 ? rawMaterialsWord() : goodsWord(); }
 
@@ -55,8 +62,8 @@ void Materials::openCatalogueArea()
     } else {
         材料類->setTop(800);
         增加材料框->setHeight(材料類->height() + 材料類->top());
-        Shell::call(s_.外框排列);
-        Shell::call(s_.基本框排列位置);
+        ShellCalls::call(layout_.外框排列);
+        ShellCalls::call(layout_.基本框排列位置);
     }
     材料功能->hide();
 }
@@ -67,14 +74,14 @@ void Materials::closeCatalogueArea()
     記錄選項鈕(0)->setValue(false);
     記錄選項鈕(1)->setValue(false);
     for (int caption : {10, 11})
-        if (Image* c = s_.清單說明->at(caption))
+        if (Image* c = 清單說明.at(caption))
             c->hide();
     增加材料窗->hide();
     增加商品窗->hide();
     材料類->move(0, 0);
     材料功能->show();
-    Shell::call(s_.外框排列);
-    Shell::call(s_.基本框排列位置);
+    ShellCalls::call(layout_.外框排列);
+    ShellCalls::call(layout_.基本框排列位置);
     材料清單->hide();
     商品清單->hide();
     增加材料框->setWidth(材料類->width() + 120);
@@ -103,7 +110,7 @@ void Materials::chooseOption(int i)
         增加材料框->setWidth(增加材料窗->left() + 增加材料窗->width() + 30);
     // The panel went down to 800: the frame grows to hold it before the basic frame and the
     // summary bar are placed.
-    Shell::call(s_.外框排列);
+    ShellCalls::call(layout_.外框排列);
 }
 
 void Materials::listClicked(int table)
@@ -162,10 +169,8 @@ void Materials::save()
 void Materials::saveNew(int table)
 {
     const QString word = wordOf(table);
-    if (s_.新增種類名) {
-        s_.新增種類名->setTextValue(word);
-        Shell::call(s_.增加種類);
-    }
+    if (basic_.增加種類)
+        basic_.增加種類(word);
     const QString path = catalogueFile();
     const std::optional<QByteArray> line =
         table == 0
@@ -175,7 +180,7 @@ void Materials::saveNew(int table)
     const CatalogueWrite written = appendCatalogueLine(path, word, line);
     if (written != CatalogueWrite::Done) {
         // What was typed stays in the boxes.
-        inform(s_, catalogueWriteText(written, word, QString()));
+        inform(window_, catalogueWriteText(written, word, QString()));
         return;
     }
     emptyBoxes();
@@ -210,10 +215,10 @@ void Materials::saveChanged()
         lines = rewrittenGoodsLines(商品目錄, entries);
     }
     const CatalogueWrite written = rewriteCatalogueKind(
-        catalogueFile(), QDir(s_.folder).filePath(catalogueTempFileName()), wordOf(table), entries, lines);
+        catalogueFile(), QDir(window_.folder).filePath(catalogueTempFileName()), wordOf(table), entries, lines);
     if (written != CatalogueWrite::Done) {
         // What was typed stays in the boxes; the catalogue is read back from the unchanged file.
-        inform(s_, catalogueWriteText(written, wordOf(table), QString()));
+        inform(window_, catalogueWriteText(written, wordOf(table), QString()));
         讀取材料檔案.switchOn();
         return;
     }
@@ -251,7 +256,7 @@ void Materials::readCatalogue()
     const CatalogueRead read = ::readCatalogue(catalogueFile(), {{materialsCatalogueKind(), &材料目錄, &材料目錄筆數},
                                                                  {goodsCatalogueKind(), &商品目錄, &商品目錄筆數}});
     if (read.unreadable)
-        inform(s_, QStringLiteral("無法讀取 成本_資料 檔案。"));
+        inform(window_, QStringLiteral("無法讀取 成本_資料 檔案。"));
     // A list whose last entry went is emptied by the fill, so nothing stale stays to be picked.
     if (材料目錄筆數 > 0 || 商品目錄筆數 > 0 || 材料清單->visible() || 商品清單->visible())
         排列材料清單.switchOn();
@@ -262,7 +267,7 @@ void Materials::fillList(int table)
 {
     ListBox* list = table == 0 ? 材料清單 : 商品清單;
     const int count = table == 0 ? 材料目錄筆數 : 商品目錄筆數;
-    Image* caption = s_.清單說明->at(10 + table);
+    Image* caption = 清單說明.at(10 + table);
     if (count == 0) {
         if (list->visible()) {
             list->clearLines();
@@ -293,31 +298,31 @@ void Materials::fillLists()
     fillList(0);
     fillList(1);
 
-    openOutToWindow(增加材料框, s_.模擬分析);
+    openOutToWindow(增加材料框, window_.模擬分析);
 
-    s_.清單縱座標 = 840;
-    s_.清單橫座標 = 0;
+    layout_.清單縱座標 = 840;
+    layout_.清單橫座標 = 0;
     bool anyShown = false;
     for (int table : {0, 1}) {
         ListBox* list = table == 0 ? 材料清單 : 商品清單;
         if (!list->visible())
             continue;
         anyShown = true;
-        list->move(720, s_.清單縱座標);
-        if (Image* caption = s_.清單說明->at(10 + table)) {
-            caption->setTop(s_.清單縱座標);
+        list->move(720, layout_.清單縱座標);
+        if (Image* caption = 清單說明.at(10 + table)) {
+            caption->setTop(layout_.清單縱座標);
             caption->show();
         }
-        s_.清單縱座標 += list->height() + 60;
-        if (list->left() + list->width() > s_.清單橫座標)
-            s_.清單橫座標 = float(toInt32HalfEven(list->left() + list->width()));
+        layout_.清單縱座標 += list->height() + 60;
+        if (list->left() + list->width() > layout_.清單橫座標)
+            layout_.清單橫座標 = float(toInt32HalfEven(list->left() + list->width()));
     }
-    growToHoldLists(增加材料框, s_.清單縱座標, s_.限制範圍);
+    growToHoldLists(增加材料框, layout_.清單縱座標, window_.限制範圍);
 
     // With no list left, the panel goes back to the frame's left edge.
-    材料類->setLeft(anyShown ? s_.清單橫座標 + 120 : 0);
-    Shell::call(s_.外框排列);
-    Shell::call(s_.基本框排列位置);
+    材料類->setLeft(anyShown ? layout_.清單橫座標 + 120 : 0);
+    ShellCalls::call(layout_.外框排列);
+    ShellCalls::call(layout_.基本框排列位置);
     記錄選項鈕(2)->setEnabled(anyShown);
     刪除材料->setEnabled(false);
     排列材料清單.switchOff();

@@ -2,14 +2,20 @@
 // the numeric cells, the row layout and the totals.
 
 #include "CatalogueSteps.h"
+#include "EquipmentPort.h"
 #include "Figures.h"
+#include "KeypadPort.h"
+#include "LayoutServices.h"
 #include "Materials.h"
+#include "MaterialsPort.h"
 #include "MaterialsLines.h"
 #include "MaterialsTotals.h"
 #include "Numbers.h"
 #include "RowStore.h"
-#include "Shell.h"
+#include "ShellCalls.h"
 #include "TargetCodes.h"
+#include "Timers.h"
+#include "WindowPort.h"
 
 #include <array>
 #include <vector>
@@ -41,15 +47,15 @@ void growFrameTo(PictureBox* frame, const PictureBox* panel)
 
 void Materials::addRow(int table, int entry)
 {
-    int& count = table == 0 ? s_.材料明細筆數 : s_.商品明細筆數;
+    int& count = table == 0 ? port_.材料明細筆數 : port_.商品明細筆數;
     if (!TextTable::validRow(count)) {
-        informUser(s_.services, s_.模擬分析, QStringLiteral("這個表格最多 %1 筆，已經滿了。").arg(kCostTableRowLimit));
+        informUser(window_.services, window_.模擬分析, QStringLiteral("這個表格最多 %1 筆，已經滿了。").arg(kCostTableRowLimit));
         return;
     }
     const int first = firstHeaderOf(table);
-    if (Label* h = s_.開頭說明->at(first); h && !h->visible())
+    if (Label* h = 開頭說明.at(first); h && !h->visible())
         for (int i = first; i < first + headerCountOf(table); ++i)
-            s_.開頭說明->at(i)->show();
+            開頭說明.at(i)->show();
 
     QStringList values;
     if (table == 0) {
@@ -66,13 +72,13 @@ void Materials::addRow(int table, int entry)
         appendCostRow(goodsRows_, 商品明細, count, values);
     }
     // Only a goods change leaves the materials rows where they are.
-    s_.排列範圍 = table == 1 ? 2 : 0;
+    port_.排列範圍 = table == 1 ? 2 : 0;
     表格排列二();
 }
 
 void Materials::removeRow(int table, int i)
 {
-    int& count = table == 0 ? s_.材料明細筆數 : s_.商品明細筆數;
+    int& count = table == 0 ? port_.材料明細筆數 : port_.商品明細筆數;
     if (i < 0 || i >= count)
         return;
     修改材料->hide();
@@ -81,22 +87,22 @@ void Materials::removeRow(int table, int i)
         const int first = firstHeaderOf(table);
         const std::vector<int> totals = table == 0 ? std::vector<int>{20, 21} : std::vector<int>{22, 23, 26};
         for (int label : totals)
-            if (Label* l = s_.總結說明->at(label))
+            if (Label* l = 總結說明.at(label))
                 l->setCaption(materialsTotalsResetText(label));
         for (int h = first; h < first + headerCountOf(table); ++h)
-            if (Label* l = s_.開頭說明->at(h))
+            if (Label* l = 開頭說明.at(h))
                 l->hide();
     }
-    removeCostRow(rowsOf(table), table == 0 ? 材料明細 : 商品明細, count, i, *s_.移除暫存, s_.暫存筆數);
-    s_.排列範圍 = table == 1 ? 2 : 0;
+    removeCostRow(rowsOf(table), table == 0 ? 材料明細 : 商品明細, count, i, *equipment_.移除暫存, equipment_.暫存筆數);
+    port_.排列範圍 = table == 1 ? 2 : 0;
     表格排列二();
 }
 
 // The keypad open on a cell of this table would write into a row that moves or disappears.
 void Materials::closeEditorsOn(int table)
 {
-    if (s_.數字框 && s_.數字框->visible() && isCodeOf(table, s_.數字框目標))
-        s_.數字框->hide();
+    if (keypad_.數字框 && keypad_.數字框->visible() && isCodeOf(table, keypad_.數字框目標))
+        keypad_.數字框->hide();
 }
 
 void Materials::includeClicked(int table, int i)
@@ -114,40 +120,16 @@ void Materials::createRow(int table, int row)
         rowsOf(table).create(row);
 }
 
-void Materials::rowWrittenBack(int table, int row)
-{
-    if (table == 0) {
-        if (row < 0 || row >= s_.材料明細筆數 || !材料金額(row) || !材料數量(row))
-            return;
-        const QString amount = 材料金額(row)->caption();
-        const QString quantity = 材料數量(row)->caption();
-        材料明細.set(row, mr::kAmount, amount);
-        材料明細.set(row, mr::kQuantity, quantity);
-        材料明細.set(row, mr::kTotal, rowTotalText(amount, quantity));
-    } else if (table == 1) {
-        if (row < 0 || row >= s_.商品明細筆數 || !商品金額(row) || !商品數量(row) || !商品售價(row))
-            return;
-        const QString purchase = 商品金額(row)->caption();
-        const QString quantity = 商品數量(row)->caption();
-        const QString selling = 商品售價(row)->caption();
-        商品明細.set(row, gr::kAmount, purchase);
-        商品明細.set(row, gr::kQuantity, quantity);
-        商品明細.set(row, gr::kSelling, selling);
-        商品明細.set(row, gr::kTotal, rowTotalText(purchase, quantity));
-        商品明細.set(row, gr::kProfit, goodsProfitText(purchase, selling, quantity));
-    }
-}
-
 void Materials::openNoteEditor(int table, int i)
 {
-    openRowEditor(修改材料, (table == 0 ? 材料備註 : 商品備註)(i), QString::number(table), i, noteRow_, s_.編輯列);
+    openRowEditor(修改材料, (table == 0 ? 材料備註 : 商品備註)(i), QString::number(table), i, noteRow_, keypad_.編輯列);
 }
 
 void Materials::noteChanged()
 {
     const QString tag = 修改材料->tag();
     const int table = tag == QLatin1String("0") ? 0 : tag == QLatin1String("1") ? 1 : -1;
-    if (table < 0 || noteRow_ < 0 || noteRow_ >= (table == 0 ? s_.材料明細筆數 : s_.商品明細筆數))
+    if (table < 0 || noteRow_ < 0 || noteRow_ >= (table == 0 ? port_.材料明細筆數 : port_.商品明細筆數))
         return;
     const QString text = 修改材料->textValue();
     if (Label* cell = (table == 0 ? 材料備註 : 商品備註)(noteRow_))
@@ -158,7 +140,7 @@ void Materials::noteChanged()
         商品明細.set(noteRow_, gr::kNote, text);
 }
 
-void Materials::noteKey(int& key) { remarkEditorKey(key, 修改材料, s_.格寬自調2, QStringLiteral("2")); }
+void Materials::noteKey(int& key) { remarkEditorKey(key, 修改材料, timers_.格寬自調2, QStringLiteral("2")); }
 
 void Materials::numericCellClicked(ControlArray<Label>& cells, int i, CellColumn column)
 {
@@ -166,14 +148,14 @@ void Materials::numericCellClicked(ControlArray<Label>& cells, int i, CellColumn
     if (!cell)
         return;
     cell->setCaption(QString());
-    s_.編輯列 = i;
-    s_.輸入目標 = targetCodeOf(column);
-    Shell::call(s_.數字框位置);
+    keypad_.編輯列 = i;
+    keypad_.輸入目標 = targetCodeOf(column);
+    ShellCalls::call(keypad_.數字框位置);
 }
 
 void Materials::表格排列二()
 {
-    const auto header = [this](int i) { return s_.開頭說明->at(i); };
+    const auto header = [this](int i) { return 開頭說明.at(i); };
     const auto shown = [&](int i) {
         const Label* h = header(i);
         return h && h->visible();
@@ -186,11 +168,11 @@ void Materials::表格排列二()
 
     // Kept in a float: every row of both tables gets its line, however many there are.
     float y = 510;
-    if (s_.排列範圍 != 2) {
+    if (port_.排列範圍 != 2) {
         if (shown(10)) {
             placeHeaders(10, 5, y);
             y += 210;
-            for (int i = 0; i < s_.材料明細筆數; ++i) {
+            for (int i = 0; i < port_.材料明細筆數; ++i) {
                 materialsRows_.place(i, y);
                 y += 210;
             }
@@ -202,32 +184,32 @@ void Materials::表格排列二()
         y += 60;
         placeHeaders(20, 7, y);
         y += 210;
-        for (int i = 0; i < s_.商品明細筆數; ++i) {
+        for (int i = 0; i < port_.商品明細筆數; ++i) {
             goodsRows_.place(i, y);
             y += 210;
         }
     }
 
-    if (PictureBox* bar = s_.共計框->at(1)) {
+    if (PictureBox* bar = 共計框.at(1)) {
         bar->setTop(y + 120);
         材料類->setHeight(bar->top() + bar->height() + 120);
     }
-    Shell::call(s_.外框重繪);
-    if (s_.格寬自調2) {
-        s_.格寬自調2->setTag(QStringLiteral("2"));
-        s_.格寬自調2->switchOn();
+    ShellCalls::call(layout_.外框重繪);
+    if (timers_.格寬自調2) {
+        timers_.格寬自調2->setTag(QStringLiteral("2"));
+        timers_.格寬自調2->switchOn();
     }
     材料合計.switchOn();
 }
 
 void Materials::totals()
 {
-    ControlArray<Label>* labels = s_.總結說明;
-    PictureBox* bar = s_.共計框->at(1);
+    ControlArray<Label>* labels = &總結說明;
+    PictureBox* bar = 共計框.at(1);
     const auto label = [labels](int i) { return labels->at(i); };
     const auto add = [&](int i, const QString& amount) { label(i)->setTag(addedTo(label(i)->tag(), amount)); };
     const auto shown = [this](int i) {
-        const Label* h = s_.開頭說明->at(i);
+        const Label* h = 開頭說明.at(i);
         return h && h->visible();
     };
 
@@ -235,7 +217,7 @@ void Materials::totals()
         label(i)->setTag(QStringLiteral("0"));
 
     if (shown(10)) {
-        for (int i = 0; i < s_.材料明細筆數; ++i) {
+        for (int i = 0; i < port_.材料明細筆數; ++i) {
             Label* total = 材料共計(i);
             if (!total || !材料金額(i) || !材料數量(i) || !材料勾選(i))
                 continue;
@@ -250,7 +232,7 @@ void Materials::totals()
     }
 
     if (shown(20)) {
-        for (int i = 0; i < s_.商品明細筆數; ++i) {
+        for (int i = 0; i < port_.商品明細筆數; ++i) {
             Label* total = 商品共計(i);
             Label* profit = 商品利潤(i);
             if (!total || !profit || !商品金額(i) || !商品數量(i) || !商品售價(i) || !商品勾選(i))
@@ -284,14 +266,14 @@ void Materials::totals()
         if (Label* l = label(kFirstMaterialsTotal + i); l->left() != layout.lefts[i])
             l->setLeft(layout.lefts[i]);
     bar->setWidth(layout.barWidth);
-    if (Image* end = s_.結束寬->at(1))
+    if (Image* end = 結束寬.at(1))
         end->setLeft(bar->width() - end->width());
     if (bar->width() + 360 > 材料類->width()) {
         材料類->setWidth(bar->width() + 360);
         growFrameTo(增加材料框, 材料類);
-        Shell::call(s_.外框重繪);
+        ShellCalls::call(layout_.外框重繪);
     }
 
-    Shell::switchOn(s_.總結合計);
+    ShellCalls::switchOn(timers_.總結合計);
     材料合計.switchOff();
 }

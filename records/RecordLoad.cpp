@@ -156,7 +156,7 @@ void RecordLoad::materialsLine(int table, const 記錄行& line)
     if (!store || !TextTable::validRow(count))
         return;
     s_.增加材料框->show();
-    showHeaders(s_.開頭說明, goods ? 20 : 10, goods ? 26 : 14);
+    showHeaders(s_.materials.開頭說明, goods ? 20 : 10, goods ? 26 : 14);
     if (s_.材料列建立)
         s_.材料列建立(table, count);
     const std::vector<const ControlArray<Label>*> cells =

@@ -11,8 +11,8 @@ struct BasicPort {
     PictureBox* 基本開銷 = nullptr;
     ControlArray<Label>* 基本共計 = nullptr; // (0) Tag is the monthly total, read by the summary
     std::function<void()> 基本表格排列;
-    std::function<void()> 增加種類; // registers the word in 新增種類名
-    TextBox* 新增種類名 = nullptr;
+    // Lists a category word in the registry before its catalogue line is written.
+    std::function<void(const QString& word)> 增加種類;
 
     ControlArray<Label>* 基本租金 = nullptr;
     ControlArray<Label>* 使用電費 = nullptr;

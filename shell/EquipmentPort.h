@@ -6,8 +6,8 @@
 
 #include <functional>
 
-// Filled by equipment: its frames, the row controls and row tables of the ten categories, and
-// the arrays it creates for the materials to fill too.
+// Filled by equipment: its frames, the row controls and row tables of the ten categories, its
+// headers, totals bar and list captions, and the removal scratch the materials share.
 struct EquipmentPort {
     PictureBox* 增加設備框 = nullptr;
     PictureBox* 設備類 = nullptr; // the tables panel
@@ -26,9 +26,6 @@ struct EquipmentPort {
     EquipmentRows 設備列[10];
     ControlArray<Label>* 設備說明 = nullptr;
     TextBox* 修改設備 = nullptr;
-    // After the keypad confirmed a cell of row `row` of category k: the row table takes the
-    // row's price, quantity and total captions, so both homes of the row agree.
-    std::function<void(int k, int row)> 設備列回寫;
     // Creates (or reuses) element `row` of the seven row arrays of category k and shows them; the
     // remove mark gets its caption, which a new element does not take from the template.
     std::function<void(int k, int row)> 設備列建立;
@@ -37,20 +34,16 @@ struct EquipmentPort {
     TextTable* 設備明細[10] = {};
     int 設備明細筆數[10] = {};
 
-    // ---- Created by equipment, filled by materials as well; the materials frame is built after
-    // the equipment one and requires them.
-    // The totals labels: equipment 0..11, materials 20..26; read by the summary.
+    // The totals labels 0..11, read by the summary; the headers 0..4; the totals bar (0) in 設備類
+    // and its right end 結束寬(0); the caption pictures 0..9 beside the catalogue lists, whose
+    // pictures are 清單圖暗(k) and 清單圖亮(k) in 圖庫. The materials frame has arrays of the same
+    // names of its own (MaterialsPort::materials).
     ControlArray<Label>* 總結說明 = nullptr;
-    // The table headers: equipment 0..4, materials 10..14 and 20..26.
     ControlArray<Label>* 開頭說明 = nullptr;
-    // Totals bars: (0) the equipment one in 設備類, (1) the materials one in 材料類; 結束寬(i)
-    // closes bar i on the right.
     ControlArray<PictureBox>* 共計框 = nullptr;
     ControlArray<Image>* 結束寬 = nullptr;
-    // Caption pictures beside the catalogue lists: 0..9 equipment, 10 and 11 materials and goods;
-    // their pictures are 清單圖暗(i) and 清單圖亮(i) in 圖庫.
     ControlArray<Image>* 清單說明 = nullptr;
-    // Scratch of a row removal (columns 0..7) and the number of rows it holds.
+    // Scratch of a row removal of any cost table (columns 0..7) and the number of rows it holds.
     TextTable* 移除暫存 = nullptr;
     int 暫存筆數 = 0;
 };

@@ -17,6 +17,20 @@ struct MaterialsPort {
     // Which tables the next layout of the rows places: 2 the goods table alone, else both.
     int 排列範圍 = 0;
 
+    // The materials frame's arrays that share their names with the equipment's, at the indexes
+    // the window gives them: the headers 開頭說明(10..14) of the materials table and (20..26) of
+    // the goods table, whose first one's visibility says that its table has rows; the totals
+    // labels 總結說明(20..26), of which (24) is the combined amount the summary reads; the totals
+    // bar 共計框(1) in 材料類 and its right end 結束寬(1); the list captions 清單說明(10) and (11).
+    struct Arrays {
+        ControlArray<Label>* 開頭說明 = nullptr;
+        ControlArray<Label>* 總結說明 = nullptr;
+        ControlArray<PictureBox>* 共計框 = nullptr;
+        ControlArray<Image>* 結束寬 = nullptr;
+        ControlArray<Image>* 清單說明 = nullptr;
+    };
+    Arrays materials;
+
     ControlArray<Label>* 材料金額 = nullptr;
     ControlArray<Label>* 材料數量 = nullptr;
     ControlArray<Label>* 材料共計 = nullptr;
@@ -25,11 +39,6 @@ struct MaterialsPort {
     ControlArray<Label>* 商品共計 = nullptr;
     ControlArray<Label>* 商品售價 = nullptr;
     ControlArray<Label>* 商品利潤 = nullptr;
-    // After the keypad confirmed a cell of row `row` of the materials table (table 0) or of the
-    // goods table (table 1): the row table (材料明細, 商品明細) takes the row's amount, quantity
-    // and selling price captions with the total and profit worked out from them, as 材料合計
-    // will show them once it has run.
-    std::function<void(int table, int row)> 材料列回寫;
     // What the remark width fitting reads and writes of the two tables.
     ControlArray<Label>* 材料備註 = nullptr;
     ControlArray<CheckBox>* 材料勾選 = nullptr;

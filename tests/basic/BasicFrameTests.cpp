@@ -43,7 +43,6 @@ TEST_F(BasicFrame, StartsAsItsNeighboursReadIt)
     EXPECT_TRUE(shell->招聘人員->visible());
     EXPECT_FALSE(shell->門面地址->visible());
     EXPECT_FALSE(shell->門面租金->visible());
-    EXPECT_FALSE(shell->新增種類名->visible());
     EXPECT_TRUE(basic->基本完成->visible());
     EXPECT_EQ(basic->基本完成->caption(), QStringLiteral("完成設定"));
 

@@ -132,7 +132,6 @@ TEST_F(Premises, AConfirmAppendsTheExactLineAndRegistersTheWordOnce)
              "\r\n");
     EXPECT_EQ(readAllBytes(catalogue()), line);
     EXPECT_EQ(readAllBytes(pathOf(kRegistryFile)), big5("\"房租\"\r\n"));
-    EXPECT_EQ(shell->新增種類名->textValue(), QStringLiteral("房租"));
 
     // The panel is cleared at once; the list follows with the timer.
     EXPECT_FALSE(premises->門面需求(1)->value());
@@ -317,6 +316,8 @@ TEST_F(Premises, AFailedWriteKeepsTheAnswersAndSaysSo)
     premises->門面確定->press();
     ASSERT_EQ(messages.texts.size(), 1);
     EXPECT_EQ(messages.texts[0], QStringLiteral("無法寫入 成本_資料，這筆場地資料沒有儲存。"));
+    // Under the program's title, as every other write that did not happen.
+    EXPECT_EQ(messages.titles[0], QStringLiteral("開店成本分析"));
     EXPECT_EQ(premises->門面租金->textValue(), QStringLiteral("15000"));
     EXPECT_EQ(premises->地址資料->textValue(), QStringLiteral("中山路"));
     EXPECT_TRUE(premises->門面需求(1)->value());

@@ -18,10 +18,7 @@ protected:
         open();
         s = shell;
         e = window->equipment.get();
-        registryBox = new TextBox(s->模擬分析);
-        registryBox->hide();
-        s->新增種類名 = registryBox;
-        s->增加種類 = [this] { registered << registryBox->textValue(); };
+        s->增加種類 = [this](const QString& word) { registered << word; };
         s->數字框位置 = [this] { ++keypadCalls; };
         s->增加設備框->place(0, 120, s->設備類->width(), s->設備類->height());
         s->增加設備框->show();
@@ -85,7 +82,6 @@ protected:
 
     Shell* s = nullptr;
     Equipment* e = nullptr;
-    TextBox* registryBox = nullptr;
     QStringList registered;
     int keypadCalls = 0;
 };

@@ -165,7 +165,7 @@ TEST_F(Rows, RemovingTheLastRowLeavesTheResetText)
     EXPECT_EQ(total(4), QStringLiteral("宣傳：0"));
 }
 
-TEST_F(Rows, NumericCellsOpenTheKeypadAndItsConfirmReachesTheRowTable)
+TEST_F(Rows, NumericCellsOpenTheKeypad)
 {
     addLighting();
     e->列[6].數量(1)->raiseClick();
@@ -176,11 +176,6 @@ TEST_F(Rows, NumericCellsOpenTheKeypadAndItsConfirmReachesTheRowTable)
     e->列[6].金額(2)->raiseClick();
     EXPECT_EQ(s->編輯列, 2);
     EXPECT_EQ(s->輸入目標, 16);
-    EXPECT_EQ(stored(6, 2)[1], QStringLiteral("300")); // the click alone writes no table
-
-    e->列[6].金額(2)->setCaption(QStringLiteral("12.5"));
-    s->設備列回寫(6, 2);
-    EXPECT_EQ(stored(6, 2), (QStringList{"C", "12.5", "3", "37.5", "c", "1"}));
 }
 
 TEST_F(Rows, RemovingARowClosesTheKeypadOpenOnItsTable)

@@ -105,7 +105,7 @@ protected:
                        {20, 120, 1455, "出售商品"},
                        {26, 5400, 1455, "備註"}};
         for (const auto& h : headers) {
-            Label* l = s->開頭說明->load(h.index, panel);
+            Label* l = s->materials.開頭說明->load(h.index, panel);
             l->setBorder(true);
             l->setFontFace(QStringLiteral("新細明體"), 9.75);
             l->place(h.left, 510, h.width, 225);
@@ -119,7 +119,7 @@ protected:
         s->商品備註 = &goods.remarks;
         s->商品勾選 = &goods.boxes;
         s->商品移除 = &goods.marks;
-        s->共計框->load(1, panel)->place(120, 1000, 3000, 495);
+        s->materials.共計框->load(1, panel)->place(120, 1000, 3000, 495);
     }
     void TearDown() override
     {
@@ -165,8 +165,8 @@ protected:
 TEST_F(MaterialsFitting, EachTableGetsItsOwnColumn)
 {
     s->增加材料框->show();
-    s->開頭說明->at(10)->show();
-    s->開頭說明->at(20)->show();
+    s->materials.開頭說明->at(10)->show();
+    s->materials.開頭說明->at(20)->show();
     addRow(materials, 0, QStringLiteral("麵粉要中筋的"));
     addRow(goods, 0, QStringLiteral("冰"));
     s->材料明細筆數 = 1;
@@ -178,7 +178,7 @@ TEST_F(MaterialsFitting, EachTableGetsItsOwnColumn)
     EXPECT_FLOAT_EQ(materials.boxes(0)->left(), 3960 + m + 60);
     EXPECT_FLOAT_EQ(materials.marks(0)->left(), 3960 + m + 60 + 260);
     EXPECT_FLOAT_EQ(goods.remarks(0)->width(), g);
-    EXPECT_FLOAT_EQ(s->開頭說明->at(26)->width(), g);
+    EXPECT_FLOAT_EQ(s->materials.開頭說明->at(26)->width(), g);
     EXPECT_FLOAT_EQ(s->材料類->width(), std::max(3960 + m + 620, 5400 + g + 620));
     EXPECT_EQ(s->排列範圍, 0);
 
@@ -193,16 +193,16 @@ TEST_F(MaterialsFitting, EachTableGetsItsOwnColumn)
 
 TEST_F(MaterialsFitting, HiddenGoodsHeaderStillCountsAndTheBarSetsAMinimum)
 {
-    s->開頭說明->at(10)->show();
-    s->開頭說明->at(20)->hide();
-    s->開頭說明->at(26)->place(5400, 510, 3000, 225);
+    s->materials.開頭說明->at(10)->show();
+    s->materials.開頭說明->at(20)->hide();
+    s->materials.開頭說明->at(26)->place(5400, 510, 3000, 225);
     fit(0);
-    EXPECT_FLOAT_EQ(s->開頭說明->at(26)->width(), 3000); // not fitted: its table has no rows
+    EXPECT_FLOAT_EQ(s->materials.開頭說明->at(26)->width(), 3000); // not fitted: its table has no rows
     EXPECT_FLOAT_EQ(s->材料類->width(), 5400 + 3000 + 620);
 
-    s->開頭說明->at(14)->setLeft(5000 - needs(QStringLiteral("備註")) - 120);
-    s->開頭說明->at(26)->place(4000, 510, 1000, 225);
-    s->共計框->at(1)->setWidth(6000);
+    s->materials.開頭說明->at(14)->setLeft(5000 - needs(QStringLiteral("備註")) - 120);
+    s->materials.開頭說明->at(26)->place(4000, 510, 1000, 225);
+    s->materials.共計框->at(1)->setWidth(6000);
     fit(0);
     EXPECT_FLOAT_EQ(s->材料類->width(), 6360);
 }

@@ -308,7 +308,7 @@ TEST_F(RealCells, TheBasicTotalsAndTheSummaryFollowEveryBasicCode)
 }
 
 // Quantity and price of every equipment category, through the real rows: the point is refused on
-// the quantity, the row total, the row table, the category total and the grand totals follow.
+// the quantity, the row total, the category total and the grand totals follow.
 TEST_F(RealCells, EveryEquipmentQuantityAndPrice)
 {
     equipOneRowEach();
@@ -325,9 +325,6 @@ TEST_F(RealCells, EveryEquipmentQuantityAndPrice)
         keys(QStringLiteral("12.50="));
         EXPECT_EQ(caption(r.金額, 0), QStringLiteral("12.5"));
         EXPECT_TRUE(shell->設備合計->enabled());
-        EXPECT_EQ(shell->設備明細[k]->at(0, 1), QStringLiteral("12.5"));
-        EXPECT_EQ(shell->設備明細[k]->at(0, 2), QStringLiteral("15"));
-        EXPECT_EQ(shell->設備明細[k]->at(0, 3), QStringLiteral("187.5"));
         runTimers();
         EXPECT_EQ(caption(r.共計, 0), QStringLiteral("187.5"));
         EXPECT_EQ(shell->總結說明->at(k)->caption(), totalsWord(k) + QStringLiteral("187.5"));

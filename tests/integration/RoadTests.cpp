@@ -58,7 +58,6 @@ TEST_F(Road, ANewAnalysisFromEstimateToRequiredIncome)
     keys(QStringLiteral("3="));
     runTimers();
     EXPECT_EQ(caption(shell->設備列[6].共計, 0), QStringLiteral("3600"));
-    EXPECT_EQ(shell->設備明細[6]->at(0, 3), QStringLiteral("3600"));
     EXPECT_EQ(shell->總結說明->at(10)->tag(), QStringLiteral("3600"));
 
     // A payback period of one year.

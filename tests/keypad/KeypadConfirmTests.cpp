@@ -1,7 +1,6 @@
 #include "KeypadFixture.h"
 
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -18,7 +17,6 @@ OneShotTimer* ownerOf(StandInCells& c, int code)
 
 TEST_F(KeypadConfirm, EveryCodeWritesItsCellAndStartsItsOwnTablesTotals)
 {
-    std::vector<std::pair<int, int>> equipmentRows, materialsRows;
     for (const TargetCode& t : 目標代碼表()) {
         SCOPED_TRACE(testing::Message() << "code " << t.code);
         openOn(t.code);
@@ -28,28 +26,23 @@ TEST_F(KeypadConfirm, EveryCodeWritesItsCellAndStartsItsOwnTablesTotals)
         for (OneShotTimer* timer : {&cells->設備合計, &cells->材料合計, &cells->基本總計算})
             EXPECT_EQ(timer->enabled(), timer == ownerOf(*cells, t.code));
         runTimers();
-        if (t.code < 20)
-            equipmentRows.emplace_back(t.code % 10, 0);
-        if (t.code >= 20 && t.code <= 21)
-            materialsRows.emplace_back(0, 0);
-        if (t.code >= 22 && t.code <= 24)
-            materialsRows.emplace_back(1, 0);
     }
-    // Every equipment, materials and goods confirm hands its row to the row table.
-    EXPECT_EQ(cells->設備回寫, equipmentRows);
-    EXPECT_EQ(cells->材料回寫, materialsRows);
 }
 
-TEST_F(KeypadConfirm, TheRowTableHearsOfTheRowThatWasConfirmed)
+TEST_F(KeypadConfirm, TheRowThatOpenedTheKeypadIsTheOneConfirmed)
 {
-    openOn(3, 1);
-    type(QStringLiteral("4="));
-    openOn(20, 1);
-    type(QStringLiteral("4="));
-    openOn(24);
-    type(QStringLiteral("4="));
-    EXPECT_EQ(cells->設備回寫, (std::vector<std::pair<int, int>>{{3, 1}}));
-    EXPECT_EQ(cells->材料回寫, (std::vector<std::pair<int, int>>{{0, 1}, {1, 0}}));
+    const struct {
+        int code, row, otherRow;
+    } cases[] = {{3, 1, 0}, {20, 1, 0}, {21, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " row " << c.row);
+        cells->setCell(c.code, c.otherRow, QStringLiteral("007"));
+        openOn(c.code, c.row);
+        type(QStringLiteral("004="));
+        EXPECT_EQ(text(c.code, c.row), QStringLiteral("4"));
+        EXPECT_EQ(text(c.code, c.otherRow), QStringLiteral("007"));
+        runTimers();
+    }
 }
 
 // Monthly and daily cells, elements 1 and 2 of one array.

@@ -67,7 +67,6 @@ TEST_F(KeypadEditing, TypingRecomputesNothingUntilTheConfirm)
     type(QStringLiteral("12.5"));
     for (OneShotTimer* t : {&cells->設備合計, &cells->材料合計, &cells->基本總計算})
         EXPECT_FALSE(t->enabled());
-    EXPECT_TRUE(cells->設備回寫.empty());
     runTimers();
     EXPECT_EQ(cells->設備[3].共計(0)->caption(), QStringLiteral("0"));
 }

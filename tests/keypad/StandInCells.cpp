@@ -18,8 +18,6 @@ StandInCells::StandInCells(Shell& shell) : s_(shell)
     s_.設備合計 = &設備合計;
     s_.材料合計 = &材料合計;
     s_.基本總計算 = &基本總計算;
-    s_.設備列回寫 = [this](int k, int row) { 設備回寫.emplace_back(k, row); };
-    s_.材料列回寫 = [this](int table, int row) { 材料回寫.emplace_back(table, row); };
 
     // The row totals and the goods profit as the equipment and materials totals work them out.
     const auto product = [](Label* a, Label* b) { return parseLenient(a->caption()) * parseLenient(b->caption()); };
@@ -50,8 +48,6 @@ StandInCells::~StandInCells()
     s_.設備合計 = nullptr;
     s_.材料合計 = nullptr;
     s_.基本總計算 = nullptr;
-    s_.設備列回寫 = nullptr;
-    s_.材料列回寫 = nullptr;
 }
 
 Label* StandInCells::cellAt(ControlArray<Label>& cells, int i, QWidget* parent, float left, float top, float width,
@@ -211,6 +207,7 @@ void StandInCells::buildMaterials()
     };
     for (const auto& h : headers)
         cellAt(開頭說明, h.index, panel, h.left, h.top, h.width, h.caption);
+    s_.materials.開頭說明 = &開頭說明;
 
     for (int r = 0; r < 2; ++r) {
         const float y = 720 + 210 * r;

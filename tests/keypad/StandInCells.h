@@ -4,17 +4,15 @@
 #include "Controls.h"
 #include "Timer.h"
 
-#include <utility>
-#include <vector>
+#include <functional>
 
 struct Shell;
 
 // Numeric cells for every keypad code, built inside the real frames of a main window at the
 // places their tables give them once laid out, and registered in the Shell. Each cell's Click
 // opens the keypad as the real cells do: it empties the cell, sets 編輯列 and 輸入目標 and calls
-// 數字框位置. The totals timers and the row-table services are stand-ins too: the timers work
-// out the row totals and the goods profit the way their tables do, and the services record their
-// calls.
+// 數字框位置. The totals timers are stand-ins too: they work out the row totals and the goods
+// profit the way their tables do.
 class StandInCells {
 public:
     explicit StandInCells(Shell& shell);
@@ -38,8 +36,6 @@ public:
     ControlArray<Label> 材料金額, 材料數量, 材料共計, 商品金額, 商品數量, 商品共計, 商品售價, 商品利潤;
 
     OneShotTimer 設備合計, 材料合計, 基本總計算;
-    std::vector<std::pair<int, int>> 設備回寫; // (k, row)
-    std::vector<std::pair<int, int>> 材料回寫; // (table, row)
 
     // Rows of each equipment category: category 3 has two, the others one.
     static int equipmentRows(int k) { return k == 3 ? 2 : 1; }

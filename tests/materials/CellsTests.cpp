@@ -140,19 +140,18 @@ TEST_F(Cells, AfterAGoodsChangeOnlyTheGoodsRemarkColumnIsFitted)
     EXPECT_GT(m->材料備註(0)->width(), materials);
 }
 
-TEST_F(Cells, AKeypadCellOpensTheKeypadAndItsConfirmKeepsTheRowTableInStep)
+TEST_F(Cells, AKeypadCellOpensTheKeypadAndItsConfirmWorksTheRowOut)
 {
     click(m->材料數量(0));
     EXPECT_EQ(m->材料數量(0)->caption(), QString());
     EXPECT_EQ(s->編輯列, 0);
     EXPECT_EQ(s->輸入目標, 21);
     EXPECT_TRUE(s->數字框->visible());
-    EXPECT_EQ(stored(0, 0)[2], u("3"));
     press(4);
     press(keys::kConfirm);
     runTimers();
     EXPECT_FALSE(s->數字框->visible());
-    EXPECT_EQ(stored(0, 0), (QStringList{u("麵粉"), u("12.5"), u("4"), u("50"), u("中筋"), u("1")}));
+    EXPECT_EQ(m->rowsOf(0).captions(0), (QStringList{u("麵粉"), u("12.5"), u("4"), u("50"), u("中筋")}));
     EXPECT_EQ(total(20)->caption(), u("材料金額 87.5"));
 
     click(m->商品售價(0));
@@ -162,7 +161,7 @@ TEST_F(Cells, AKeypadCellOpensTheKeypadAndItsConfirmKeepsTheRowTableInStep)
     press(keys::kConfirm);
     runTimers();
     // Selling at 15 what was bought at 12: 3 a piece.
-    EXPECT_EQ(stored(1, 0), (QStringList{u("汽水"), u("12"), u("3"), u("36"), u("15"), u("9"), u("冰"), u("1")}));
+    EXPECT_EQ(m->rowsOf(1).captions(0), (QStringList{u("汽水"), u("12"), u("3"), u("36"), u("15"), u("9"), u("冰")}));
     EXPECT_EQ(total(26)->caption(), u("商品利潤 9"));
 
     click(m->商品金額(0));
@@ -171,7 +170,6 @@ TEST_F(Cells, AKeypadCellOpensTheKeypadAndItsConfirmKeepsTheRowTableInStep)
     EXPECT_EQ(s->輸入目標, 23);
     click(m->材料金額(1));
     EXPECT_EQ(s->輸入目標, 20);
-    EXPECT_EQ(stored(0, 1)[1], u("12.5"));
 }
 
 } // namespace

@@ -22,9 +22,9 @@ TEST_F(Frame, OpeningShowsThePanelBelowTheEquipmentTablesAndCountsItInTheSummary
     EXPECT_EQ(m->增加材料框->width(), 7575);
     EXPECT_EQ(m->增加材料框->height(), 1215);
     EXPECT_EQ(m->增加材料框->top(), s->設備類->top() + s->設備類->height() + 240);
-    EXPECT_EQ(s->共計框->at(1)->top(), 480);
+    EXPECT_EQ(s->materials.共計框->at(1)->top(), 480);
     for (int i : {10, 11, 12, 13, 14, 20, 21, 22, 23, 24, 25, 26})
-        EXPECT_FALSE(s->開頭說明->at(i)->visible()) << i;
+        EXPECT_FALSE(s->materials.開頭說明->at(i)->visible()) << i;
     const char* const captions[] = {"材料金額 0", "材料數量 0", "商品金額 0", "商品數量 0",
                                     "共計金額 0", "共計數量 0", "商品利潤 0"};
     for (int i = 0; i < 7; ++i)
@@ -64,8 +64,8 @@ TEST_F(Frame, ClosingTheCatalogueAreaCoversItAndReopeningReadsTheFileAgain)
     EXPECT_EQ(m->材料類->left(), 0);
     EXPECT_EQ(m->材料類->top(), 0);
     EXPECT_TRUE(m->材料功能->visible());
-    for (Control* c : std::initializer_list<Control*>{m->材料清單, m->商品清單, s->清單說明->at(10),
-                                                      s->清單說明->at(11), m->增加材料窗, m->增加商品窗})
+    for (Control* c : std::initializer_list<Control*>{m->材料清單, m->商品清單, s->materials.清單說明->at(10),
+                                                      s->materials.清單說明->at(11), m->增加材料窗, m->增加商品窗})
         EXPECT_FALSE(c->visible());
     EXPECT_FALSE(m->記錄選項鈕(1)->value());
     EXPECT_EQ(m->增加材料框->width(), m->材料類->width() + 120);

@@ -48,10 +48,10 @@ TEST_F(Lists, BothListsStackDownTheLeftWithTheirCaptionsAndThePanelStandsRightOf
     EXPECT_EQ(materials->top(), 840);
     EXPECT_EQ(goods->left(), 720);
     EXPECT_EQ(goods->top(), 840 + materials->height() + 60);
-    EXPECT_EQ(s->清單說明->at(10)->top(), 840);
-    EXPECT_EQ(s->清單說明->at(11)->top(), goods->top());
-    EXPECT_TRUE(s->清單說明->at(10)->visible());
-    EXPECT_TRUE(s->清單說明->at(11)->visible());
+    EXPECT_EQ(s->materials.清單說明->at(10)->top(), 840);
+    EXPECT_EQ(s->materials.清單說明->at(11)->top(), goods->top());
+    EXPECT_TRUE(s->materials.清單說明->at(10)->visible());
+    EXPECT_TRUE(s->materials.清單說明->at(11)->visible());
     const float right = std::max(materials->left() + materials->width(), goods->left() + goods->width());
     EXPECT_EQ(m->材料類->left(), std::round(right) + 120);
     EXPECT_EQ(m->材料類->top(), 0);
@@ -84,7 +84,7 @@ TEST_F(Lists, GoodsAloneStandAtTheTopAndAnEmptiedListIsEmptiedAndHidden)
     runTimers();
     EXPECT_FALSE(list(0)->visible());
     EXPECT_EQ(list(0)->lineCount(), 0);
-    EXPECT_FALSE(s->清單說明->at(10)->visible());
+    EXPECT_FALSE(s->materials.清單說明->at(10)->visible());
     EXPECT_EQ(list(1)->top(), 840);
 
     pick(1, 1);
@@ -114,7 +114,7 @@ TEST_F(Lists, TheCaptionOfTheListUnderThePointerLightsUp)
 {
     openOn(mixedCatalogue());
     const auto shows = [this](int caption, const char* picture) {
-        return s->清單說明->at(caption)->picture().toImage()
+        return s->materials.清單說明->at(caption)->picture().toImage()
                == s->圖庫->get(QString::fromUtf8(picture).arg(caption)).toImage();
     };
     const auto moveOver = [](QWidget* w) {

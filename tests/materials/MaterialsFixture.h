@@ -126,8 +126,8 @@ protected:
         return out;
     }
     int count(int table) const { return table == 0 ? s->材料明細筆數 : s->商品明細筆數; }
-    Label* header(int i) const { return s->開頭說明->at(i); }
-    Label* total(int i) const { return s->總結說明->at(i); }
+    Label* header(int i) const { return s->materials.開頭說明->at(i); }
+    Label* total(int i) const { return s->materials.總結說明->at(i); }
 
     Shell* s = nullptr;
     Materials* m = nullptr;

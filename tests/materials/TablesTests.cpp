@@ -99,7 +99,7 @@ TEST_F(Tables, TwoMaterialsRowsAndOneGoodsRowStackUnderTheirHeadersAboveTheTotal
         EXPECT_EQ(header(i)->top(), 1200) << i;
     EXPECT_EQ(m->商品利潤(0)->top(), 1410);
     EXPECT_EQ(m->商品移除(0)->top(), 1435);
-    EXPECT_EQ(s->共計框->at(1)->top(), 1740);
+    EXPECT_EQ(s->materials.共計框->at(1)->top(), 1740);
     EXPECT_EQ(m->材料類->height(), 2355);
 }
 
@@ -109,7 +109,7 @@ TEST_F(Tables, GoodsAloneStartBelowTheStripAndFollowWhenTheLastMaterialGoes)
     EXPECT_EQ(header(20)->top(), 570);
     EXPECT_EQ(m->商品名稱(0)->top(), 780);
     EXPECT_EQ(m->商品移除(0)->top(), 805);
-    EXPECT_EQ(s->共計框->at(1)->top(), 1110);
+    EXPECT_EQ(s->materials.共計框->at(1)->top(), 1110);
     EXPECT_EQ(m->材料類->height(), 1725);
 
     pick(0, 1);
@@ -179,7 +179,7 @@ TEST_F(Tables, RemovingTheLastRowHidesTheHeadersAndResetsTheTableTotals)
     EXPECT_EQ(total(26)->caption(), u("商品利潤：0"));
     EXPECT_EQ(total(24)->caption(), u("共計金額 0"));
     EXPECT_EQ(total(24)->tag(), u("0"));
-    EXPECT_EQ(s->共計框->at(1)->top(), 630);
+    EXPECT_EQ(s->materials.共計框->at(1)->top(), 630);
 }
 
 TEST_F(Tables, AnUntickedRowIsStillWorkedOutButLeftOutOfTheSums)
@@ -222,9 +222,9 @@ TEST_F(Tables, TheTotalsBarLaysItsColumnsOutAndWidensThePanelWhenItOutgrowsIt)
     const MaterialsBarLayout layout = materialsBarLayout(120, 120, widths);
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(total(20 + i)->left(), layout.lefts[i]) << 20 + i;
-    PictureBox* bar = s->共計框->at(1);
+    PictureBox* bar = s->materials.共計框->at(1);
     EXPECT_EQ(bar->width(), layout.barWidth);
-    EXPECT_EQ(s->結束寬->at(1)->left(), bar->width() - s->結束寬->at(1)->width());
+    EXPECT_EQ(s->materials.結束寬->at(1)->left(), bar->width() - s->materials.結束寬->at(1)->width());
     ASSERT_GT(bar->width() + 360, narrow);
     EXPECT_EQ(m->材料類->width(), bar->width() + 360);
     EXPECT_GE(m->增加材料框->width(), m->材料類->left() + m->材料類->width());

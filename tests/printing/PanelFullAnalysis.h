@@ -75,7 +75,7 @@ protected:
             shell->材料備註->at(row)->setCaption(note);
             shell->材料勾選->at(row)->setValue(1);
             shell->材料明細筆數 = std::max(shell->材料明細筆數, row + 1);
-            shell->開頭說明->at(10)->show();
+            shell->materials.開頭說明->at(10)->show();
         } else {
             shell->商品名稱->at(row)->setCaption(cells[0]);
             shell->商品金額->at(row)->setCaption(cells[1]);
@@ -84,7 +84,7 @@ protected:
             shell->商品備註->at(row)->setCaption(note);
             shell->商品勾選->at(row)->setValue(1);
             shell->商品明細筆數 = std::max(shell->商品明細筆數, row + 1);
-            shell->開頭說明->at(20)->show();
+            shell->materials.開頭說明->at(20)->show();
         }
     }
     // The anchors one under the other down an A4 portrait page, so no block overlaps the next:

@@ -99,8 +99,8 @@ TEST_F(LoadTest, EveryLineOfTheNameFillsItsCellsRowsAndFrames)
     EXPECT_EQ(stored(shell->材料明細, 0, 6), QStringList({"麵粉", "50", "10", "500", "中筋", "1"}));
     EXPECT_EQ(stored(shell->商品明細, 0, 8), QStringList({"豆漿", "8", "10", "80", "15", "70", "大杯", "1"}));
     EXPECT_EQ(shell->商品備註->at(0)->caption(), QStringLiteral("大杯"));
-    EXPECT_TRUE(shell->開頭說明->at(10)->visible());
-    EXPECT_TRUE(shell->開頭說明->at(26)->visible());
+    EXPECT_TRUE(shell->materials.開頭說明->at(10)->visible());
+    EXPECT_TRUE(shell->materials.開頭說明->at(26)->visible());
 
     EXPECT_EQ(shell->預估金額->textValue(), QStringLiteral("500000"));
     EXPECT_EQ(shell->回收期限->at(0)->textValue(), QStringLiteral("3年"));
@@ -111,7 +111,7 @@ TEST_F(LoadTest, EveryLineOfTheNameFillsItsCellsRowsAndFrames)
     // The totals and the summary follow: rent, electricity and wages; two ticked equipment rows.
     EXPECT_EQ(shell->基本共計->at(0)->tag(), QStringLiteral("68000"));
     EXPECT_EQ(shell->總結說明->at(10)->tag(), QStringLiteral("5100"));
-    const double total = 68000 + 5100 + parseLenient(shell->總結說明->at(24)->tag());
+    const double total = 68000 + 5100 + parseLenient(shell->materials.總結說明->at(24)->tag());
     EXPECT_EQ(window->summary->成本總計(0)->caption(), QStringLiteral("共計投資金額 ") + plainText(total));
     EXPECT_NE(window->summary->成本總計(2)->caption(), QStringLiteral("每月需收入 0"));
     // The basic frame stands right of the tables, the summary bar below the lowest frame.
@@ -175,8 +175,8 @@ TEST_F(LoadTest, MaterialsWithoutEquipmentKeepTheBasicFrameClearOfTheirTables)
     loadFromStartScreen(QStringLiteral("A"));
     EXPECT_TRUE(shell->增加材料框->visible());
     EXPECT_FALSE(shell->增加設備框->visible());
-    EXPECT_FALSE(shell->開頭說明->at(10)->visible());
-    EXPECT_TRUE(shell->開頭說明->at(20)->visible());
+    EXPECT_FALSE(shell->materials.開頭說明->at(10)->visible());
+    EXPECT_TRUE(shell->materials.開頭說明->at(20)->visible());
     EXPECT_EQ(shell->材料明細筆數, 0);
     ASSERT_TRUE(shell->基本開銷->visible());
     EXPECT_GE(shell->基本開銷->left(),
