@@ -118,7 +118,7 @@ void MainWindow::buildHiddenFrames()
         summary = std::make_unique<InvestmentSummary>(shell, document);
     });
     stackUnder(printing->列印範圍, [this] {
-        saveWindow = std::make_unique<SaveWindow>(shell, *start);
+        saveWindow = std::make_unique<SaveWindow>(shell, *start, document);
         keypad = std::make_unique<Keypad>(Keypad::Ports{shell, shell, shell, shell, shell, shell, shell});
     });
     shell.成本總計 = &summary->成本總計;

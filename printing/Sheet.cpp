@@ -298,7 +298,7 @@ std::optional<double> sheetPointSize(const QString& sizeText)
 int lineHeightFor(const QString& sizeText)
 {
     const std::optional<double> size = sheetPointSize(sizeText);
-    // Not a number: each of the seven tests fails, counts as holding, and the last one stands.
+    // Not a number: the height of the largest size.
     if (!size)
         return kLineHeights.back().height;
     // A size the list does not hold takes the nearest entry, the taller one on a tie.

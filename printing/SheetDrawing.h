@@ -50,7 +50,7 @@ public:
     // Only the origin x again, for a further table of the same block.
     void retakeOriginX(double anchorLeft);
 
-    // The measuring label's running maximum (its Tag).
+    // The widest text measured since the last reset.
     void resetWidest() { widest_ = 0.0; }
     void measure(const QString& text);
     double widest() const { return widest_; }

@@ -1,8 +1,9 @@
 #include "SaveWindow.h"
 
+#include "AnalysisDocument.h"
 #include "Pictures.h"
+#include "RecordBlock.h"
 #include "RecordFile.h"
-#include "RecordSave.h"
 #include "Shell.h"
 #include "StartWindow.h"
 #include "TextFilters.h"
@@ -14,7 +15,8 @@ const QString kSaveAsPrompt = QStringLiteral("請輸入另存的 檔案名稱");
 
 } // namespace
 
-SaveWindow::SaveWindow(Shell& shell, StartWindow& start) : s_(shell), start_(start)
+SaveWindow::SaveWindow(Shell& shell, StartWindow& start, const AnalysisDocument& document)
+    : s_(shell), start_(start), document_(document)
 {
     s_.圖庫->addFile(QStringLiteral("儲存圖(0)"), pictures::kSaveButton);
     s_.圖庫->addFile(QStringLiteral("儲存圖(1)"), pictures::kSaveButtonDown);
@@ -222,7 +224,7 @@ void SaveWindow::save()
 
 bool SaveWindow::write(const QString& name, bool replace)
 {
-    const EncodedBlock block = encodeBlock(collectBlock(name, analysisTextsOf(s_)));
+    const EncodedBlock block = encodeBlock(collectBlock(name, document_.value()));
     if (block.refused) {
         inform(QStringLiteral("「%1」含有不能存入 成本分析_資料 檔案的字元，沒有儲存。").arg(*block.refused));
         return false;

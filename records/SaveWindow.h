@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+class AnalysisDocument;
 struct Shell;
 class StartWindow;
 
@@ -13,7 +14,7 @@ class StartWindow;
 // another name, or cancel.
 class SaveWindow {
 public:
-    SaveWindow(Shell& shell, StartWindow& start);
+    SaveWindow(Shell& shell, StartWindow& start, const AnalysisDocument& document);
 
     PictureBox* window() const;          // 存取檔案窗(1)
     PictureBox* namePanel() const;       // 存取檔案窗(2)
@@ -34,7 +35,7 @@ private:
     void saveAs();
     void cancel();
     void save();
-    // Writes the window's analysis under the name, appended or in place of its old lines; on
+    // Writes the document's analysis under the name, appended or in place of its old lines; on
     // success shows the completion message and closes the window.
     bool write(const QString& name, bool replace);
     // The name "覆蓋" replaces: the taken name the name box holds, else the analysis last loaded
@@ -46,6 +47,7 @@ private:
 
     Shell& s_;
     StartWindow& start_;
+    const AnalysisDocument& document_;
     // The names of the record file, read when the window opens, with those saved since.
     QStringList takenNames_;
 };
