@@ -1,7 +1,13 @@
 #include "FrameLayout.h"
 
 #include "Numbers.h"
-#include "Shell.h"
+#include "WindowPort.h"
+#include "LayoutServices.h"
+#include "BasicPort.h"
+#include "EquipmentPort.h"
+#include "MaterialsPort.h"
+#include "KeypadPort.h"
+#include "ShellCalls.h"
 
 #include <QColor>
 #include <algorithm>
@@ -25,22 +31,22 @@ constexpr double kScrollStep = 120;
 
 float workAreaTopAt(int position) { return static_cast<float>(-kScrollStep * position); }
 
-FrameLayout::FrameLayout(Shell& shell) : s_(shell)
+FrameLayout::FrameLayout(const Ports& ports) : p_(ports)
 {
-    s_.外框排列 = [this] { 外框排列(); };
-    s_.外框重繪 = [this] { 外框重繪(); };
-    s_.基本框排列位置 = [this] { 基本框排列位置(); };
-    s_.總計框排列位置 = [this] { 總計框排列位置(); };
-    s_.範圍調整 = [this] { fitWorkArea(); };
+    p_.layout.外框排列 = [this] { 外框排列(); };
+    p_.layout.外框重繪 = [this] { 外框重繪(); };
+    p_.layout.基本框排列位置 = [this] { 基本框排列位置(); };
+    p_.layout.總計框排列位置 = [this] { 總計框排列位置(); };
+    p_.layout.範圍調整 = [this] { fitWorkArea(); };
 }
 
 void FrameLayout::外框排列()
 {
-    PictureBox* 設備類 = s_.設備類;
-    PictureBox* 增加材料框 = s_.增加材料框;
-    PictureBox* 材料類 = s_.材料類;
-    PictureBox* 總計框 = s_.總計框;
-    PictureBox* 基本開銷 = s_.基本開銷;
+    PictureBox* 設備類 = p_.equipment.設備類;
+    PictureBox* 增加材料框 = p_.materials.增加材料框;
+    PictureBox* 材料類 = p_.materials.材料類;
+    PictureBox* 總計框 = p_.window.總計框;
+    PictureBox* 基本開銷 = p_.basic.基本開銷;
 
     if (增加材料框->visible()) {
         增加材料框->setTop(設備類->top() + 設備類->height() + 240);
@@ -57,8 +63,8 @@ void FrameLayout::外框排列()
             總計框->setTop(基本開銷->top() + 基本開銷->height() + 120);
     }
 
-    if (設備類->top() + 設備類->height() > s_.增加設備框->height())
-        s_.增加設備框->setHeight(設備類->height() + 設備類->top() + 240);
+    if (設備類->top() + 設備類->height() > p_.equipment.增加設備框->height())
+        p_.equipment.增加設備框->setHeight(設備類->height() + 設備類->top() + 240);
     if (材料類->top() + 材料類->height() > 增加材料框->height())
         增加材料框->setHeight(材料類->height() + 材料類->top() + 240);
     fitWorkArea();
@@ -69,19 +75,19 @@ void FrameLayout::外框排列()
 // scroll bar when the work area is taller than the window.
 void FrameLayout::fitWorkArea()
 {
-    PictureBox* 限制範圍 = s_.限制範圍;
-    ScrollBar* 上下調整 = s_.上下調整;
-    float needed = s_.總計框->height() + s_.總計框->top() + 240;
+    PictureBox* 限制範圍 = p_.window.限制範圍;
+    ScrollBar* 上下調整 = p_.window.上下調整;
+    float needed = p_.window.總計框->height() + p_.window.總計框->top() + 240;
     // The keypad opens below its cell wherever that is; its confirm key, the only way to close
     // it, must stay within scrolling reach.
-    if (const PictureBox* 數字框 = s_.數字框; 數字框 && 數字框->visible())
+    if (const PictureBox* 數字框 = p_.keypad.數字框; 數字框 && 數字框->visible())
         needed = std::max(needed, 數字框->top() + 數字框->height() + 240);
     if (needed > 限制範圍->height())
         限制範圍->setHeight(needed);
 
-    const float windowHeight = s_.模擬分析->heightTwips();
+    const float windowHeight = p_.window.模擬分析->heightTwips();
     if (限制範圍->height() > windowHeight) {
-        上下調整->setLeft(s_.模擬分析->widthTwips() - 上下調整->width());
+        上下調整->setLeft(p_.window.模擬分析->widthTwips() - 上下調整->width());
         上下調整->setHeight(windowHeight);
         上下調整->show();
         上下調整->bringToFront();
@@ -103,20 +109,20 @@ void FrameLayout::fitWorkArea()
 
 void FrameLayout::外框重繪()
 {
-    if (s_.基本開銷->visible())
-        drawDoubleBorder(s_.基本開銷);
-    drawDoubleBorder(s_.設備類);
-    if (s_.增加材料框->visible())
-        drawDoubleBorder(s_.材料類);
+    if (p_.basic.基本開銷->visible())
+        drawDoubleBorder(p_.basic.基本開銷);
+    drawDoubleBorder(p_.equipment.設備類);
+    if (p_.materials.增加材料框->visible())
+        drawDoubleBorder(p_.materials.材料類);
 }
 
 void FrameLayout::基本框排列位置()
 {
-    PictureBox* 基本開銷 = s_.基本開銷;
-    PictureBox* 增加設備框 = s_.增加設備框;
-    PictureBox* 設備類 = s_.設備類;
-    PictureBox* 增加材料框 = s_.增加材料框;
-    PictureBox* 材料類 = s_.材料類;
+    PictureBox* 基本開銷 = p_.basic.基本開銷;
+    PictureBox* 增加設備框 = p_.equipment.增加設備框;
+    PictureBox* 設備類 = p_.equipment.設備類;
+    PictureBox* 增加材料框 = p_.materials.增加材料框;
+    PictureBox* 材料類 = p_.materials.材料類;
 
     基本開銷->bringToFront();
     基本開銷->setTop(增加設備框->top() + 設備類->top());
@@ -130,7 +136,7 @@ void FrameLayout::基本框排列位置()
                                       ? toInt16HalfEven(增加設備框->left() + 設備類->left() + 設備類->width() + 120)
                                       : materialsEdge;
         基本開銷->setLeft(float(materialsEdge > equipmentEdge ? materialsEdge : equipmentEdge));
-        for (PictureBox* addWindow : {s_.增加材料窗, s_.增加商品窗}) {
+        for (PictureBox* addWindow : {p_.materials.增加材料窗, p_.materials.增加商品窗}) {
             const float edge = 增加材料框->left() + addWindow->left() + addWindow->width() + 120;
             if (addWindow->visible() && edge > 基本開銷->left())
                 基本開銷->setLeft(edge);
@@ -141,14 +147,14 @@ void FrameLayout::基本框排列位置()
 
 void FrameLayout::總計框排列位置()
 {
-    PictureBox* 總計框 = s_.總計框;
-    const float equipmentBottom = bottomOf(s_.增加設備框, s_.設備類);
-    const float materialsBottom = bottomOf(s_.增加材料框, s_.材料類);
-    const float basicBottom = s_.基本開銷->top() + s_.基本開銷->height();
+    PictureBox* 總計框 = p_.window.總計框;
+    const float equipmentBottom = bottomOf(p_.equipment.增加設備框, p_.equipment.設備類);
+    const float materialsBottom = bottomOf(p_.materials.增加材料框, p_.materials.材料類);
+    const float basicBottom = p_.basic.基本開銷->top() + p_.basic.基本開銷->height();
 
-    if (!s_.增加材料框->visible() && s_.增加設備框->visible() && s_.基本開銷->visible()) {
+    if (!p_.materials.增加材料框->visible() && p_.equipment.增加設備框->visible() && p_.basic.基本開銷->visible()) {
         總計框->setTop(basicBottom >= equipmentBottom + 120 ? basicBottom + 120 : equipmentBottom + 120);
-    } else if (s_.增加材料框->visible()) {
+    } else if (p_.materials.增加材料框->visible()) {
         總計框->setTop(materialsBottom + 120);
         if (總計框->top() + 120 < basicBottom)
             總計框->setTop(basicBottom + 120);
@@ -156,6 +162,6 @@ void FrameLayout::總計框排列位置()
         return;
     }
     // The bar can end below what the work area was grown to; keep it within scrolling reach.
-    if (總計框->height() + 總計框->top() + 240 > s_.限制範圍->height())
+    if (總計框->height() + 總計框->top() + 240 > p_.window.限制範圍->height())
         fitWorkArea();
 }

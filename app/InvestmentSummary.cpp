@@ -4,23 +4,27 @@
 #include "Fonts.h"
 #include "Numbers.h"
 #include "Pictures.h"
-#include "Shell.h"
+#include "WindowPort.h"
+#include "LayoutServices.h"
+#include "Timers.h"
+#include "BasicPort.h"
+#include "ShellCalls.h"
 #include "TextFilters.h"
 
 namespace {
 const QColor kBarGreen(212, 255, 212);
 }
 
-InvestmentSummary::InvestmentSummary(Shell& shell, AnalysisDocument& document)
-    : 總計框(new PictureBox(shell.限制範圍)), 預估金額(new TextBox(總計框)), 成本總計(總計框), 回收期限(總計框),
-      儲存此格式(new Image(總計框)), s_(shell), document_(document)
+InvestmentSummary::InvestmentSummary(const Ports& ports, AnalysisDocument& document)
+    : 總計框(new PictureBox(ports.window.限制範圍)), 預估金額(new TextBox(總計框)), 成本總計(總計框), 回收期限(總計框),
+      儲存此格式(new Image(總計框)), p_(ports), document_(document)
 {
     build();
-    s_.總計框 = 總計框;
-    s_.預估金額 = 預估金額;
-    s_.回收期限 = &回收期限;
-    s_.儲存此格式 = 儲存此格式;
-    s_.總結合計 = &總結合計;
+    p_.window.總計框 = 總計框;
+    p_.window.預估金額 = 預估金額;
+    p_.window.回收期限 = &回收期限;
+    p_.window.儲存此格式 = 儲存此格式;
+    p_.timers.總結合計 = &總結合計;
     總結合計.onTimer = [this] { runTotals(); };
 }
 
@@ -107,13 +111,13 @@ void InvestmentSummary::build()
 void InvestmentSummary::onEstimateChange()
 {
     document_.setEstimate(預估金額->textValue());
-    PictureBox* 基本開銷 = s_.基本開銷;
+    PictureBox* 基本開銷 = p_.basic.基本開銷;
     if (!基本開銷 || 基本開銷->visible())
         return;
     基本開銷->setTop(720);
     基本開銷->setLeft(240);
     基本開銷->show();
-    Shell::call(s_.外框重繪);
+    ShellCalls::call(p_.layout.外框重繪);
 }
 
 void InvestmentSummary::runTotals()

@@ -4,7 +4,9 @@
 
 #include "Numbers.h"
 #include "Pictures.h"
-#include "Shell.h"
+#include "WindowPort.h"
+#include "PrintingPort.h"
+#include "ShellCalls.h"
 #include "TextFilters.h"
 
 #include <QButtonGroup>
@@ -49,14 +51,14 @@ int barMaximum(float beyond)
 
 } // namespace
 
-PrintPanel::PrintPanel(Shell& shell, const AnalysisDocument& document)
-    : 列印範圍(new PictureBox(shell.模擬分析)), 列印份數(nullptr), 文字大小(nullptr), Picture2(nullptr),
-      長度記錄(nullptr), 捲軸上下(new ScrollBar(Qt::Vertical, shell.模擬分析)),
-      捲軸左右(new ScrollBar(Qt::Horizontal, shell.模擬分析)), s_(shell), document_(document),
-      printer_(shell.services.printer)
+PrintPanel::PrintPanel(const Ports& ports, const AnalysisDocument& document)
+    : 列印範圍(new PictureBox(ports.window.模擬分析)), 列印份數(nullptr), 文字大小(nullptr), Picture2(nullptr),
+      長度記錄(nullptr), 捲軸上下(new ScrollBar(Qt::Vertical, ports.window.模擬分析)),
+      捲軸左右(new ScrollBar(Qt::Horizontal, ports.window.模擬分析)), p_(ports), document_(document),
+      printer_(ports.window.services.printer)
 {
     build();
-    s_.列印範圍 = 列印範圍;
+    p_.printing.列印範圍 = 列印範圍;
 }
 
 void PrintPanel::buildInside()
@@ -74,8 +76,8 @@ void PrintPanel::buildInside()
 void PrintPanel::build()
 {
     for (int k = 0; k < 4; ++k) {
-        s_.圖庫->addFile(buttonPicture(k, 0), pictures::kPrintButton[k]);
-        s_.圖庫->addFile(buttonPicture(k, 1), pictures::kPrintButtonDown[k]);
+        p_.window.圖庫->addFile(buttonPicture(k, 0), pictures::kPrintButton[k]);
+        p_.window.圖庫->addFile(buttonPicture(k, 1), pictures::kPrintButtonDown[k]);
     }
 
     列印範圍->setBackColor(kPanelBlue);
@@ -89,7 +91,7 @@ void PrintPanel::build()
     Image* openButton = 列印功能.load(0);
     openButton->setStretch(true);
     openButton->place(0, 0, kClosedWidth, kClosedHeight);
-    openButton->setPicture(*s_.圖庫, buttonPicture(0, 0));
+    openButton->setPicture(*p_.window.圖庫, buttonPicture(0, 0));
     openButton->show();
     openButton->bringToFront();
 
@@ -110,7 +112,7 @@ void PrintPanel::buildStrip()
         Image* button = 列印功能.load(k, strip);
         button->setStretch(true);
         button->place(120, 120 + 480 * (k - 1), kClosedWidth, kClosedHeight);
-        button->setPicture(*s_.圖庫, buttonPicture(k, 0));
+        button->setPicture(*p_.window.圖庫, buttonPicture(k, 0));
         button->show();
     }
 
@@ -242,7 +244,7 @@ void PrintPanel::buildPage()
 
 void PrintPanel::wire()
 {
-    列印功能.onMouseDown = [this](int k, const MouseArgs&) { 列印功能(k)->setPicture(*s_.圖庫, buttonPicture(k, 1)); };
+    列印功能.onMouseDown = [this](int k, const MouseArgs&) { 列印功能(k)->setPicture(*p_.window.圖庫, buttonPicture(k, 1)); };
     列印功能.onMouseUp = [this](int k, const MouseArgs&) { release(k); };
 
     Picture2->onMouseMove = [this](const MouseArgs&) {
@@ -308,7 +310,7 @@ void PrintPanel::wire()
 
 void PrintPanel::release(int k)
 {
-    列印功能(k)->setPicture(*s_.圖庫, buttonPicture(k, 0));
+    列印功能(k)->setPicture(*p_.window.圖庫, buttonPicture(k, 0));
     switch (k) {
     case 0:
         open();
@@ -329,7 +331,7 @@ void PrintPanel::release(int k)
 
 void PrintPanel::open()
 {
-    列印範圍->place(0, 0, s_.模擬分析->widthTwips(), s_.模擬分析->heightTwips());
+    列印範圍->place(0, 0, p_.window.模擬分析->widthTwips(), p_.window.模擬分析->heightTwips());
     列印範圍->bringToFront();
     選項欄(3)->show();
     列印功能(0)->hide();
@@ -351,14 +353,14 @@ void PrintPanel::close()
 
 void PrintPanel::placeClosed()
 {
-    列印範圍->setTop(s_.離開->height() + 120);
-    列印範圍->setLeft(s_.離開->left());
+    列印範圍->setTop(p_.window.離開->height() + 120);
+    列印範圍->setLeft(p_.window.離開->left());
 }
 
 void PrintPanel::紙張調整()
 {
-    const float windowWidth = s_.模擬分析->widthTwips();
-    const float windowHeight = s_.模擬分析->heightTwips();
+    const float windowWidth = p_.window.模擬分析->widthTwips();
+    const float windowHeight = p_.window.模擬分析->heightTwips();
     resize(*列印範圍, windowWidth, windowHeight);
     捲軸上下->hide();
     捲軸左右->hide();

@@ -3,7 +3,12 @@
 #include "AnalysisDocument.h"
 #include "RecordBlock.h"
 #include "RecordFile.h"
-#include "Shell.h"
+#include "WindowPort.h"
+#include "Timers.h"
+#include "BasicPort.h"
+#include "EquipmentPort.h"
+#include "MaterialsPort.h"
+#include "ShellCalls.h"
 
 namespace {
 
@@ -26,11 +31,11 @@ bool anyRows(const Analysis& a, int first, int last)
 
 } // namespace
 
-RecordLoad::RecordLoad(Shell& shell, AnalysisDocument& document) : s_(shell), document_(document) {}
+RecordLoad::RecordLoad(const Ports& ports, AnalysisDocument& document) : p_(ports), document_(document) {}
 
 bool RecordLoad::load(const QString& name)
 {
-    const std::optional<QByteArray> bytes = RecordFile(s_.folder).read();
+    const std::optional<QByteArray> bytes = RecordFile(p_.window.folder).read();
     if (!bytes)
         return false;
     const Analysis analysis = analysisOfBlock(linesNamed(*bytes, name));
@@ -41,7 +46,7 @@ bool RecordLoad::load(const QString& name)
     return true;
 }
 
-void RecordLoad::showBasicFrame() { showAt(s_.基本開銷, 240, 720); }
+void RecordLoad::showBasicFrame() { showAt(p_.basic.基本開銷, 240, 720); }
 
 void RecordLoad::openTable(PictureBox* table, PictureBox* panel)
 {
@@ -56,46 +61,46 @@ void RecordLoad::openFrames(const Analysis& a)
     const auto& shown = a.basic.tableShown;
     if (shown[static_cast<size_t>(BasicTable::Premises)]) {
         showBasicFrame();
-        s_.房租表格->setLeft(-10);
-        openTable(s_.房租表格, s_.門面窗);
-        Shell::call(s_.場地輸入清除);
+        p_.basic.房租表格->setLeft(-10);
+        openTable(p_.basic.房租表格, p_.basic.門面窗);
+        ShellCalls::call(p_.basic.場地輸入清除);
     }
     if (shown[static_cast<size_t>(BasicTable::Utilities)]) {
         showBasicFrame();
-        openTable(s_.水電表格, s_.電費窗);
-        s_.水電設定->hide();
+        openTable(p_.basic.水電表格, p_.basic.電費窗);
+        p_.basic.水電設定->hide();
     }
     if (shown[static_cast<size_t>(BasicTable::Staff)]) {
         showBasicFrame();
-        s_.招聘人員->hide();
-        openTable(s_.員工表格, s_.員工窗);
+        p_.basic.招聘人員->hide();
+        openTable(p_.basic.員工表格, p_.basic.員工窗);
     }
     if (anyRows(a, 0, kEquipmentTableCount - 1))
-        showAt(s_.增加設備框, 0, 120);
+        showAt(p_.equipment.增加設備框, 0, 120);
     if (anyRows(a, kMaterialsTable, kGoodsTable))
-        s_.增加材料框->show();
+        p_.materials.增加材料框->show();
 
-    showAt(s_.總計框, s_.總計框->left(), 120);
+    showAt(p_.window.總計框, p_.window.總計框->left(), 120);
     // The estimate's own change handling opens the basic frame when the estimate is not the
     // fresh window's.
-    s_.預估金額->setTextValue(a.預估金額);
-    s_.回收期限->at(0)->setTextValue(a.回收年);
-    s_.回收期限->at(1)->setTextValue(a.回收月);
+    p_.window.預估金額->setTextValue(a.預估金額);
+    p_.window.回收期限->at(0)->setTextValue(a.回收年);
+    p_.window.回收期限->at(1)->setTextValue(a.回收月);
 }
 
 void RecordLoad::arrange()
 {
-    if (s_.基本開銷->visible()) {
-        Shell::call(s_.基本表格排列);
-        Shell::switchOn(s_.基本總計算);
+    if (p_.basic.基本開銷->visible()) {
+        ShellCalls::call(p_.basic.基本表格排列);
+        ShellCalls::switchOn(p_.timers.基本總計算);
     }
-    if (s_.增加設備框->visible()) {
-        Shell::call(s_.表格排列);
-        s_.增加設備框->setHeight(s_.設備類->top() + s_.設備類->height());
+    if (p_.equipment.增加設備框->visible()) {
+        ShellCalls::call(p_.equipment.表格排列);
+        p_.equipment.增加設備框->setHeight(p_.equipment.設備類->top() + p_.equipment.設備類->height());
     }
-    if (s_.增加材料框->visible()) {
-        Shell::call(s_.表格排列二);
-        s_.增加材料框->bringToFront();
-        s_.增加材料框->setHeight(s_.材料類->top() + s_.材料類->height());
+    if (p_.materials.增加材料框->visible()) {
+        ShellCalls::call(p_.materials.表格排列二);
+        p_.materials.增加材料框->bringToFront();
+        p_.materials.增加材料框->setHeight(p_.materials.材料類->top() + p_.materials.材料類->height());
     }
 }

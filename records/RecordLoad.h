@@ -5,7 +5,11 @@
 class AnalysisDocument;
 class PictureBox;
 struct Analysis;
-struct Shell;
+struct WindowPort;
+struct Timers;
+struct BasicPort;
+struct EquipmentPort;
+struct MaterialsPort;
 
 // Loads a saved analysis into a window in which nothing has been entered yet: the document takes
 // the analysis the lines of the name hold and the views fill their cells and rows from it; the load
@@ -14,7 +18,15 @@ struct Shell;
 // load has returned.
 class RecordLoad {
 public:
-    RecordLoad(Shell& shell, AnalysisDocument& document);
+    // The ports it reaches.
+    struct Ports {
+        WindowPort& window;
+        Timers& timers;
+        BasicPort& basic;
+        EquipmentPort& equipment;
+        MaterialsPort& materials;
+    };
+    RecordLoad(const Ports& ports, AnalysisDocument& document);
 
     // False, and nothing changed, when the record file is missing or cannot be read.
     bool load(const QString& name);
@@ -26,6 +38,6 @@ private:
     // Shows a table of the basic frame at Top -10 and gives its panel the table's size.
     void openTable(PictureBox* table, PictureBox* panel);
 
-    Shell& s_;
+    Ports p_;
     AnalysisDocument& document_;
 };

@@ -4,7 +4,8 @@
 #include "Pictures.h"
 #include "RecordBlock.h"
 #include "RecordFile.h"
-#include "Shell.h"
+#include "WindowPort.h"
+#include "ShellCalls.h"
 #include "StartWindow.h"
 #include "TextFilters.h"
 
@@ -15,13 +16,13 @@ const QString kSaveAsPrompt = QStringLiteral("請輸入另存的 檔案名稱");
 
 } // namespace
 
-SaveWindow::SaveWindow(Shell& shell, StartWindow& start, const AnalysisDocument& document)
-    : s_(shell), start_(start), document_(document)
+SaveWindow::SaveWindow(const Ports& ports, StartWindow& start, const AnalysisDocument& document)
+    : p_(ports), start_(start), document_(document)
 {
-    s_.圖庫->addFile(QStringLiteral("儲存圖(0)"), pictures::kSaveButton);
-    s_.圖庫->addFile(QStringLiteral("儲存圖(1)"), pictures::kSaveButtonDown);
+    p_.window.圖庫->addFile(QStringLiteral("儲存圖(0)"), pictures::kSaveButton);
+    p_.window.圖庫->addFile(QStringLiteral("儲存圖(1)"), pictures::kSaveButtonDown);
     build();
-    if (Image* image = s_.儲存此格式) {
+    if (Image* image = p_.window.儲存此格式) {
         image->onMouseDown = [this](const MouseArgs&) { press(); };
         image->onMouseUp = [this](const MouseArgs&) { open(); };
     }
@@ -86,23 +87,23 @@ void SaveWindow::build()
 
 void SaveWindow::press()
 {
-    if (s_.儲存此格式)
-        s_.儲存此格式->setPicture(*s_.圖庫, QStringLiteral("儲存圖(1)"));
+    if (p_.window.儲存此格式)
+        p_.window.儲存此格式->setPicture(*p_.window.圖庫, QStringLiteral("儲存圖(1)"));
 }
 
 bool SaveWindow::loadedOrSaved() const { return start_.存取檔案窗(0)->tag() == QStringLiteral("1"); }
 
 void SaveWindow::open()
 {
-    if (s_.儲存此格式)
-        s_.儲存此格式->setPicture(*s_.圖庫, QStringLiteral("儲存圖(0)"));
+    if (p_.window.儲存此格式)
+        p_.window.儲存此格式->setPicture(*p_.window.圖庫, QStringLiteral("儲存圖(0)"));
     PictureBox* w = window();
-    w->setTop(s_.模擬分析->heightTwips() / 2 - w->height() / 2);
-    w->setLeft(s_.模擬分析->widthTwips() / 2 - w->width() / 2);
+    w->setTop(p_.window.模擬分析->heightTwips() / 2 - w->height() / 2);
+    w->setLeft(p_.window.模擬分析->widthTwips() / 2 - w->width() / 2);
     w->show();
     w->bringToFront();
 
-    const RecordFile file(s_.folder);
+    const RecordFile file(p_.window.folder);
     takenNames_ = namesInFile(file.read().value_or(QByteArray()));
     takenNames_ += start_.session.savedThisRun;
 
@@ -229,7 +230,7 @@ bool SaveWindow::write(const QString& name, bool replace)
         inform(QStringLiteral("「%1」含有不能存入 成本分析_資料 檔案的字元，沒有儲存。").arg(*block.refused));
         return false;
     }
-    const RecordFile file(s_.folder);
+    const RecordFile file(p_.window.folder);
     if (replace) {
         switch (file.overwrite(name, block.bytes)) {
         case RecordFile::Overwrite::Done:
@@ -255,4 +256,4 @@ bool SaveWindow::write(const QString& name, bool replace)
     return true;
 }
 
-void SaveWindow::inform(const QString& text) const { informUser(s_.services, s_.模擬分析, text); }
+void SaveWindow::inform(const QString& text) const { informUser(p_.window.services, p_.window.模擬分析, text); }

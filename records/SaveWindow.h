@@ -6,7 +6,7 @@
 #include <QStringList>
 
 class AnalysisDocument;
-struct Shell;
+struct WindowPort;
 class StartWindow;
 
 // The save window 存取檔案窗(1), opened by the save image of the summary bar: a name for a new
@@ -14,7 +14,11 @@ class StartWindow;
 // another name, or cancel.
 class SaveWindow {
 public:
-    SaveWindow(Shell& shell, StartWindow& start, const AnalysisDocument& document);
+    // The ports it reaches.
+    struct Ports {
+        WindowPort& window;
+    };
+    SaveWindow(const Ports& ports, StartWindow& start, const AnalysisDocument& document);
 
     PictureBox* window() const;          // 存取檔案窗(1)
     PictureBox* namePanel() const;       // 存取檔案窗(2)
@@ -45,7 +49,7 @@ private:
     bool loadedOrSaved() const;
     void inform(const QString& text) const;
 
-    Shell& s_;
+    Ports p_;
     StartWindow& start_;
     const AnalysisDocument& document_;
     // The names of the record file, read when the window opens, with those saved since.
