@@ -121,7 +121,6 @@ void MainWindow::buildHiddenFrames()
         saveWindow = std::make_unique<SaveWindow>(SaveWindow::Ports{shell}, *start, document);
         keypad = std::make_unique<Keypad>(Keypad::Ports{shell, shell, shell, shell, shell, shell, shell});
     });
-    shell.成本總計 = &summary->成本總計;
     printing->buildInside();
     離開->bringToFront();
 }

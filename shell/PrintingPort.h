@@ -7,8 +7,4 @@
 // reach of them. The printing subsystem adds its slots here.
 struct PrintingPort {
     PictureBox* 列印範圍 = nullptr; // the collapsed print panel; the start window puts it away
-
-    // The summary captions the printed sheet repeats (the estimate and the payback period it
-    // reads through the window's port); app fills it in when it builds the summary bar.
-    ControlArray<Label>* 成本總計 = nullptr;
 };
