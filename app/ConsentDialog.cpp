@@ -130,7 +130,9 @@ void ConsentDialog::confirm()
     const QString path = QDir(p_.window.folder).filePath(usage::kMarkerFile);
     // A marker cut short would still count as acceptance and hide the statement for good: it is
     // written whole beside the folder's other files and only then takes the marker's name.
-    const bool written = bytes && replaceAtomically(path, QDir(p_.window.folder).filePath(usage::kMarkerTempFile), *bytes);
+    const bool written = bytes
+                         && replaceAtomically(path, QDir(p_.window.folder).filePath(usage::kMarkerTempFile), *bytes)
+                                == Replaced::Done;
     if (!written)
         QFile::remove(path);
     if (!written)

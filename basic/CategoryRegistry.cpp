@@ -17,7 +17,7 @@ Registration registerCategoryWord(const QString& registryPath, const QString& wo
                 return Registration::AlreadyListed;
     }
     const std::optional<QByteArray> line = LineWriter().text(word).bytes();
-    if (!line || !appendBytes(registryPath, *line))
+    if (!line || appendBytes(registryPath, *line) != Appended::Done)
         return Registration::Failed;
     return Registration::Added;
 }

@@ -318,7 +318,7 @@ void PremisesPanel::confirmPremises()
         basic_.增加種類(premisesWord());
 
     const std::optional<QByteArray> line = premisesLine(answers);
-    if (!line || !appendBytes(cataloguePath(), *line)) {
+    if (!line || appendBytes(cataloguePath(), *line) != Appended::Done) {
         // The answers stay as typed, so the user can try again once the folder can be written.
         informUser(window_.services, window_.模擬分析, QStringLiteral("無法寫入 成本_資料，這筆場地資料沒有儲存。"));
         return;

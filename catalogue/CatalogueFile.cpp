@@ -74,7 +74,15 @@ CatalogueWrite appendCatalogueLine(const QString& path, const QString& word, con
         return CatalogueWrite::Full;
     if (!line)
         return CatalogueWrite::CannotEncode;
-    return appendBytes(path, *line) ? CatalogueWrite::Done : CatalogueWrite::WriteFailed;
+    switch (appendBytes(path, *line)) {
+    case Appended::Done:
+        return CatalogueWrite::Done;
+    case Appended::Failed:
+        break;
+    case Appended::PartlyWritten:
+        return CatalogueWrite::PartlyWritten;
+    }
+    return CatalogueWrite::WriteFailed;
 }
 
 QString catalogueWriteText(CatalogueWrite status, const QString& word, const QString& noun)
@@ -93,6 +101,15 @@ QString catalogueWriteText(CatalogueWrite status, const QString& word, const QSt
             .arg(kCatalogueEntryLimit);
     case CatalogueWrite::Full:
         return QStringLiteral("成本_資料 檔案中的%1已達 %2 筆，不能再增加。").arg(word).arg(kCatalogueEntryLimit);
+    case CatalogueWrite::TemporaryNotAFile:
+        return QStringLiteral("%1 不是一般的檔案（可能是連結或資料夾），為了不寫到別的檔案，沒有儲存；%2資料沒有變更。")
+            .arg(catalogueTempFileName(), noun);
+    case CatalogueWrite::PartlyWritten:
+        return QStringLiteral("寫入 成本_資料 檔案時發生錯誤，這筆%1可能只寫入一部分；不完整的一行讀取時會略過。")
+            .arg(noun.isEmpty() ? QStringLiteral("資料") : noun + QStringLiteral("資料"));
+    case CatalogueWrite::Unconfirmed:
+        return QStringLiteral("%1資料已經存入 成本_資料 檔案，但磁碟沒有確認寫入完成；電腦若在此時當機，這次的修改可能遺失。")
+            .arg(noun);
     case CatalogueWrite::WriteFailed:
     case CatalogueWrite::Done:
         break;
@@ -125,6 +142,10 @@ CatalogueWrite rewriteCatalogueKind(const QString& path, const QString& tempPath
         return CatalogueWrite::BadRecord;
     case RewriteStatus::WriteFailed:
         return CatalogueWrite::WriteFailed;
+    case RewriteStatus::TemporaryNotAFile:
+        return CatalogueWrite::TemporaryNotAFile;
+    case RewriteStatus::Unconfirmed:
+        return CatalogueWrite::Unconfirmed;
     }
     return CatalogueWrite::WriteFailed;
 }

@@ -61,13 +61,26 @@ enum class CatalogueWrite {
     BadRecord,    // a line of another kind could not be copied; nothing was written
     MoreThanRead, // the file holds more lines of the kind than the table took in; nothing was written
     Full,         // the file already holds kCatalogueEntryLimit lines of the kind; nothing was written
+    // The temporary name is taken by a link, a folder or another thing that is not a plain file;
+    // nothing was written.
+    TemporaryNotAFile,
+    // The append failed and the file could not be cut back: it may end with the line cut short,
+    // which no reader takes as an entry.
+    PartlyWritten,
+    Unconfirmed, // the file was written, but the disk did not confirm it
 };
+
+// Whether the file now holds what was asked (perhaps not yet confirmed by the disk).
+inline bool catalogueWritten(CatalogueWrite status)
+{
+    return status == CatalogueWrite::Done || status == CatalogueWrite::Unconfirmed;
+}
 
 // Appends one line of the kind `word` (nullopt: it could not be built). A file that already holds
 // kCatalogueEntryLimit lines of the kind takes no more: one more would never be read back.
 CatalogueWrite appendCatalogueLine(const QString& path, const QString& word, const std::optional<QByteArray>& line);
 
-// What the user is told when a write of a `word` entry did not happen. `noun` says whose data
+// What the user is told when a write of a `word` entry did not happen, or happened unconfirmed. `noun` says whose data
 // stayed unchanged ("設備" for the equipment, empty for the materials and goods).
 QString catalogueWriteText(CatalogueWrite status, const QString& word, const QString& noun);
 

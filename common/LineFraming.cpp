@@ -3,6 +3,7 @@
 #include "Cp950.h"
 #include "Numbers.h"
 
+#include <tuple>
 #include <utility>
 
 // Scanning the CP950 bytes directly is safe: the second byte of a double-byte character is never
@@ -11,23 +12,6 @@
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-// Where the line starting at from ends (its line end not included), and where the next one starts.
-// A line ends at CR LF, LF or a lone CR.
-std::pair<qsizetype, qsizetype> lineAt(const QByteArray& bytes, qsizetype from)
-{
-    const char* data = bytes.constData();
-    const qsizetype n = bytes.size();
-    qsizetype end = from;
-    while (end < n && data[end] != '\n' && data[end] != '\r')
-        ++end;
-    qsizetype next = end;
-    if (next < n && data[next] == '\r')
-        ++next;
-    if (next < n && data[next] == '\n')
-        ++next;
-    return {end, next};
-}
 
 qsizetype find(const char* data, qsizetype from, qsizetype end, char c)
 {
@@ -67,13 +51,41 @@ ScannedField scanField(const QByteArray& bytes, qsizetype p, qsizetype end)
 
 } // namespace
 
+std::pair<qsizetype, qsizetype> lineAt(const QByteArray& bytes, qsizetype from)
+{
+    const char* data = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype end = from;
+    while (end < n && data[end] != '\n' && data[end] != '\r')
+        ++end;
+    qsizetype next = end;
+    if (next < n && data[next] == '\r')
+        ++next;
+    if (next < n && data[next] == '\n')
+        ++next;
+    return {end, next};
+}
+
+void appendLine(QByteArray& out, const QByteArray& line)
+{
+    if (out.endsWith('\r') && line.startsWith('\n'))
+        out.append('\r');
+    out.append(line);
+}
+
 FieldReader::FieldReader(QByteArray bytes) : bytes_(std::move(bytes)) {}
 
 std::optional<QString> FieldReader::nextField()
 {
     if (atEnd())
         return std::nullopt;
-    const auto [end, next] = lineAt(bytes_, pos_);
+    // The line is found once, not again for each of its fields.
+    if (pos_ < lineStart_ || pos_ > lineEnd_) {
+        lineStart_ = pos_;
+        std::tie(lineEnd_, lineNext_) = lineAt(bytes_, pos_);
+    }
+    const qsizetype end = lineEnd_;
+    const qsizetype next = lineNext_;
     const ScannedField field = scanField(bytes_, pos_, end);
     pos_ = field.stop < end ? field.stop + 1 : next;
     if (!field.closed)

@@ -7,12 +7,22 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The framing of the data files: CP950 text, comma-separated fields, text fields in double quotes
 // with no escape, numbers bare, CR LF line ends. A record is one line, so a damaged line never
 // shifts the lines after it: a quote left open ends at the line end, fields beyond the record's
 // are passed over, and a line with too few fields (a line cut short, or a blank one) is no record.
+
+// Where the line starting at from ends (its line end not included), and where the next one starts.
+// A line ends at CR LF, LF or a lone CR; every reader of the data files takes its lines this way.
+std::pair<qsizetype, qsizetype> lineAt(const QByteArray& bytes, qsizetype from);
+
+// Appends a line, its line end included, after lines that each end with theirs. An empty line of a
+// lone LF after a line ending in a lone CR would join it into one CR LF and vanish; it is written
+// as CR LF instead, so that every line stays a line of its own.
+void appendLine(QByteArray& out, const QByteArray& line);
 
 struct Record {
     QStringList fields;
@@ -48,6 +58,10 @@ public:
 private:
     QByteArray bytes_;
     qsizetype pos_ = 0;
+    // The line nextField is in: where it starts and ends and where the next one starts.
+    qsizetype lineStart_ = 0;
+    qsizetype lineEnd_ = -1;
+    qsizetype lineNext_ = 0;
     bool cutShort_ = false;
 };
 

@@ -64,9 +64,7 @@ RewriteResult 暫存重寫(const QString& path, const QString& tempPath, int fie
         const Record& record = *next;
         if (!record.complete) {
             // No reader takes the line, so no one chose to remove it: it stays as it stands.
-            out.append(record.raw);
-            if (!endsWithLineEnd(record.raw))
-                out.append("\r\n");
+            appendLine(out, endsWithLineEnd(record.raw) ? record.raw : record.raw + "\r\n");
             ++result.shortLines;
             continue;
         }
@@ -79,14 +77,25 @@ RewriteResult 暫存重寫(const QString& path, const QString& tempPath, int fie
             result.status = RewriteStatus::BadRecord;
             return result;
         }
-        out.append(*line);
+        appendLine(out, *line);
         ++result.kept;
     }
     for (const QByteArray& line : newLines)
-        out.append(line);
+        appendLine(out, line);
 
-    if (!replaceAtomically(path, tempPath, out))
+    switch (replaceAtomically(path, tempPath, out)) {
+    case Replaced::Done:
+        break;
+    case Replaced::Failed:
         result.status = RewriteStatus::WriteFailed;
+        break;
+    case Replaced::TemporaryNotAFile:
+        result.status = RewriteStatus::TemporaryNotAFile;
+        break;
+    case Replaced::Unconfirmed:
+        result.status = RewriteStatus::Unconfirmed;
+        break;
+    }
     return result;
 }
 

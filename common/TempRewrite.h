@@ -16,9 +16,12 @@ enum class RewriteStatus {
     Done,
     Unreadable, // the file exists but could not be read; nothing was written
     BadRecord,  // a kept record cannot be copied without changing it; nothing was written
-    // The temporary file could not be written or renamed, and the file is unchanged; or the folder
-    // could not be synced after the rename, and the new file stands but may not survive a crash.
-    WriteFailed,
+    WriteFailed, // the temporary file could not be written or renamed; the file is unchanged
+    // The temporary name is taken by a link, a folder or another thing that is not a plain file;
+    // nothing was written.
+    TemporaryNotAFile,
+    // The new file stands, but the disk did not confirm the rename: it may not survive a crash.
+    Unconfirmed,
 };
 
 // How a kept record is copied. Requoted writes each field as a quoted text with the value read, on

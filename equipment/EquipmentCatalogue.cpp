@@ -109,7 +109,7 @@ void Equipment::saveEntry()
         const int entries = toInt32HalfEven(parseLenient(增加文字->tag()));
         written = rewriteCatalogueKind(path, QDir(window_.folder).filePath(catalogueTempFileName()), word, entries,
                                        rewrittenEquipmentLines(word, catalogue, entries));
-        if (written == CatalogueWrite::Done)
+        if (catalogueWritten(written))
             增加設備窗->hide();
     } else {
         written = appendCatalogueLine(path, word,
@@ -117,9 +117,10 @@ void Equipment::saveEntry()
                                                          設備數量->textValue(), 設備備註->textValue()));
     }
 
-    if (written != CatalogueWrite::Done) {
-        // What was typed stays in the boxes; the tables are read back from the unchanged file.
+    if (written != CatalogueWrite::Done)
         inform(window_, catalogueWriteText(written, word, QStringLiteral("設備")));
+    if (!catalogueWritten(written)) {
+        // What was typed stays in the boxes; the tables are read back from the unchanged file.
         if (modifyMode())
             讀取設備檔案.switchOn();
         return;

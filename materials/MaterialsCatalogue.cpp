@@ -178,9 +178,10 @@ void Materials::saveNew(int table)
             : goodsLine(出售名稱->textValue(), 進貨價->textValue(), 出售數量->textValue(), 出售價->textValue(),
                         出售備註->textValue());
     const CatalogueWrite written = appendCatalogueLine(path, word, line);
-    if (written != CatalogueWrite::Done) {
-        // What was typed stays in the boxes.
+    if (written != CatalogueWrite::Done)
         inform(window_, catalogueWriteText(written, word, QString()));
+    if (!catalogueWritten(written)) {
+        // What was typed stays in the boxes.
         return;
     }
     emptyBoxes();
@@ -216,9 +217,10 @@ void Materials::saveChanged()
     }
     const CatalogueWrite written = rewriteCatalogueKind(
         catalogueFile(), QDir(window_.folder).filePath(catalogueTempFileName()), wordOf(table), entries, lines);
-    if (written != CatalogueWrite::Done) {
-        // What was typed stays in the boxes; the catalogue is read back from the unchanged file.
+    if (written != CatalogueWrite::Done)
         inform(window_, catalogueWriteText(written, wordOf(table), QString()));
+    if (!catalogueWritten(written)) {
+        // What was typed stays in the boxes; the catalogue is read back from the unchanged file.
         讀取材料檔案.switchOn();
         return;
     }

@@ -112,6 +112,12 @@ QByteArray toCp950(const QString& text, bool* ok)
 
 QString fromCp950(const QByteArray& bytes)
 {
+    // ASCII reads as itself; most fields (numbers, empty texts) need no converter.
+    bool ascii = true;
+    for (const char b : bytes)
+        ascii = ascii && static_cast<unsigned char>(b) < 0x80;
+    if (ascii)
+        return QString::fromLatin1(bytes);
     Converter& c = decoder();
     if (!c.valid())
         return QString(bytes.size(), QChar::ReplacementCharacter);

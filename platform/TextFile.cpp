@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 int FileOps::openFile(const char* path, int flags) { return ::open(path, flags | O_CLOEXEC, 0666); }
@@ -88,48 +89,43 @@ std::optional<QByteArray> readAllBytes(const QString& path)
     return bytes;
 }
 
-bool appendBytes(const QString& path, const QByteArray& bytes, FileOps& ops)
+QByteArray lineEndBefore(const QByteArray& fileBytes)
+{
+    if (fileBytes.isEmpty() || fileBytes.endsWith('\n'))
+        return QByteArray();
+    return fileBytes.endsWith('\r') ? QByteArray("\n") : QByteArray("\r\n");
+}
+
+Appended appendBytes(const QString& path, const QByteArray& bytes, FileOps& ops)
 {
     const QFileInfo before(path);
     const bool existed = before.exists() && !before.isDir();
     const qint64 size = existed ? before.size() : 0;
     QByteArray line = bytes;
-    // A last line left without its line end (the file edited by hand) must not run into the new one;
-    // a lone CR is completed to CR LF, since not every reader takes a CR alone as a line end.
     if (size > 0) {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly) && file.seek(size - 1)) {
-            const QByteArray last = file.read(1);
-            if (last == "\r")
-                line.prepend("\n");
-            else if (last != "\n")
-                line.prepend("\r\n");
-        }
+        if (file.open(QIODevice::ReadOnly) && file.seek(size - 1))
+            line.prepend(lineEndBefore(file.read(1)));
     }
     const QByteArray name = QFile::encodeName(path);
     const int fd = ops.openFile(name.constData(), O_WRONLY | O_CREAT | O_APPEND);
     if (fd < 0)
-        return false;
+        return Appended::Failed;
     bool ok = writeAll(ops, fd, line);
     ok = ok && ops.syncFile(fd) == 0;
     if (!ok) {
         // A half-written line would be read as a damaged one: take it back out.
-        if (existed)
-            ops.truncateFile(fd, size);
+        const bool cutBack = existed ? ops.truncateFile(fd, size) == 0 : true;
         ops.closeFile(fd);
-        if (!existed)
-            ops.removeFile(name.constData());
-        return false;
+        const bool gone = existed || ops.removeFile(name.constData()) == 0;
+        return cutBack && gone ? Appended::Failed : Appended::PartlyWritten;
     }
     if (ops.closeFile(fd) != 0) {
         // The bytes may not all have reached the file; cut it back by name, the descriptor is gone.
-        if (existed)
-            QFile::resize(path, size);
-        else
-            ops.removeFile(name.constData());
-        return false;
+        const bool cutBack = existed ? QFile::resize(path, size) : ops.removeFile(name.constData()) == 0;
+        return cutBack ? Appended::Failed : Appended::PartlyWritten;
     }
-    return true;
+    return Appended::Done;
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
@@ -143,23 +139,48 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     return (ops.closeFile(fd) == 0) && written;
 }
 
-bool replaceAtomically(const QString& path, const QString& tempPath, const QByteArray& bytes, FileOps& ops)
+namespace {
+
+// The temporary file, created by this call and by no one else: O_EXCL fails on any name that is
+// taken, a link (even one to nowhere) included, and O_NOFOLLOW keeps the open from going through
+// one. A plain file of that name is what an overwrite cut off by a crash leaves; it is removed and
+// the name taken afresh. -1 with *notAFile set when something else holds the name.
+int openFreshTemporary(FileOps& ops, const QByteArray& temp, bool* notAFile)
+{
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW;
+    const int fd = ops.openFile(temp.constData(), flags);
+    if (fd >= 0 || errno != EEXIST)
+        return fd;
+    struct stat st {};
+    if (::lstat(temp.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        *notAFile = true;
+        return -1;
+    }
+    if (ops.removeFile(temp.constData()) != 0 && errno != ENOENT)
+        return -1;
+    return ops.openFile(temp.constData(), flags);
+}
+
+} // namespace
+
+Replaced replaceAtomically(const QString& path, const QString& tempPath, const QByteArray& bytes, FileOps& ops)
 {
     // Writing the new bytes under the file's own name would destroy the old file before the rename.
     if (QFileInfo(path).absoluteFilePath() == QFileInfo(tempPath).absoluteFilePath())
-        return false;
+        return Replaced::Failed;
     const QByteArray target = QFile::encodeName(path);
     const QByteArray temp = QFile::encodeName(tempPath);
-    const int fd = ops.openFile(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC);
+    bool notAFile = false;
+    const int fd = openFreshTemporary(ops, temp, &notAFile);
     if (fd < 0)
-        return false;
+        return notAFile ? Replaced::TemporaryNotAFile : Replaced::Failed;
     bool ok = writeAll(ops, fd, bytes);
     ok = ok && ops.syncFile(fd) == 0;
     ok = (ops.closeFile(fd) == 0) && ok;
     ok = ok && ops.renameFile(temp.constData(), target.constData()) == 0;
     if (!ok) {
         ops.removeFile(temp.constData());
-        return false;
+        return Replaced::Failed;
     }
-    return ops.syncFolder(folderOf(path).constData()) == 0;
+    return ops.syncFolder(folderOf(path).constData()) == 0 ? Replaced::Done : Replaced::Unconfirmed;
 }

@@ -34,19 +34,43 @@ bool fileExists(const QString& path);
 // The whole file, or nullopt when it is missing or cannot be read.
 std::optional<QByteArray> readAllBytes(const QString& path);
 
-// Appends a line (or lines) to the file, creating it when missing; when the file's last line has
-// no line end, CR LF is written first (LF after a lone CR), so the new line always starts a line of
-// its own. The bytes are synced to disk. False when they were not all written and synced; the file
-// is then cut back to what it held before (or removed when the append created it).
-bool appendBytes(const QString& path, const QByteArray& bytes, FileOps& ops = systemFileOps());
+// What an append writes before its first line after the bytes a file holds, so that the new line
+// starts a line of its own: CR LF after a last line without its line end, LF after a lone CR (not
+// every program takes a CR alone as a line end), nothing after LF or in an empty file.
+QByteArray lineEndBefore(const QByteArray& fileBytes);
+
+enum class Appended {
+    Done,
+    Failed, // nothing was added: the file holds what it held before (or is gone, if the append made it)
+    // The bytes were not all written and the file could not be cut back: it holds its old bytes and
+    // the first part of the new ones, whose last line may be cut short.
+    PartlyWritten,
+};
+
+// Appends a line (or lines) to the file, creating it when missing, after lineEndBefore. The bytes
+// are synced to disk. When they were not all written and synced, the file is cut back to what it
+// held before (or removed when the append created it).
+Appended appendBytes(const QString& path, const QByteArray& bytes, FileOps& ops = systemFileOps());
 
 // Creates or truncates the file and writes the bytes.
 bool writeBytes(const QString& path, const QByteArray& bytes);
 
+enum class Replaced {
+    Done,
+    Failed, // the temporary file could not be written or renamed; path is as it was
+    // The temporary name is taken by a link, a folder or anything else that is not a plain file; it
+    // is left alone and path is as it was.
+    TemporaryNotAFile,
+    // The new file stands, but the folder could not be synced after the rename: the disk did not
+    // confirm it, and it may not survive a crash.
+    Unconfirmed,
+};
+
 // Writes the complete bytes under tempPath, flushes them to disk and renames tempPath over path in
-// one step, so a crash leaves either the old file or the new one. On failure before the rename the
-// temporary file is removed and path is left as it was. A folder that cannot be synced after the
-// rename leaves the new file in place but gives false as well: the change may not survive a crash,
-// and the user is told. tempPath must be on the same file system as path.
-bool replaceAtomically(const QString& path, const QString& tempPath, const QByteArray& bytes,
-                       FileOps& ops = systemFileOps());
+// one step, so a crash leaves either the old file or the new one. The temporary file is created
+// afresh, never opened through a link: a plain file left under its name by an earlier run is
+// removed first, anything else there is refused. The rename replaces path itself (a link of that
+// name included), never a file it points to. On failure before the rename the temporary file is
+// removed and path is left as it was. tempPath must be on the same file system as path.
+Replaced replaceAtomically(const QString& path, const QString& tempPath, const QByteArray& bytes,
+                           FileOps& ops = systemFileOps());

@@ -8,41 +8,30 @@
 
 namespace {
 
-// The fields of one line (its line end taken off), or nullopt when a quote is left open.
-std::optional<QStringList> fieldsOf(const QByteArray& line)
-{
-    FieldReader reader(line);
-    QStringList fields;
-    while (!reader.atEnd()) {
-        std::optional<QString> field = reader.nextField();
-        if (!field)
-            return std::nullopt;
-        fields.append(*field);
-    }
-    return fields;
-}
-
-std::optional<QString> firstFieldOf(const QByteArray& line)
-{
-    FieldReader reader(line);
-    if (reader.atEnd())
-        return std::nullopt;
-    return reader.nextField();
-}
-
-// The line's fields, its line end taken off.
-FileLine lineOf(QByteArray text)
+// The fields of a line without its line end: its name, the first field when it can be read, and
+// the record when the line holds exactly twelve fields and no quote left open.
+FileLine lineOf(const QByteArray& text)
 {
     FileLine line;
-    if (text.endsWith('\r'))
-        text.chop(1);
-    line.name = firstFieldOf(text);
-    if (const std::optional<QStringList> fields = fieldsOf(text); fields && fields->size() == kRecordFields) {
+    FieldReader reader(text);
+    QStringList fields;
+    bool open = false;
+    while (!reader.atEnd() && fields.size() <= kRecordFields) {
+        std::optional<QString> field = reader.nextField();
+        if (!field) {
+            open = true;
+            break;
+        }
+        fields.append(std::move(*field));
+    }
+    if (!fields.isEmpty())
+        line.name = fields.first();
+    if (!open && reader.atEnd() && fields.size() == kRecordFields) {
         記錄行 record;
-        record.name = fields->at(0);
-        record.marker = fields->at(1);
+        record.name = fields.at(0);
+        record.marker = fields.at(1);
         for (int i = 0; i < kRecordValues; ++i)
-            record.values[static_cast<size_t>(i)] = fields->at(i + 2);
+            record.values[static_cast<size_t>(i)] = fields.at(i + 2);
         line.record = record;
     }
     return line;
@@ -56,16 +45,14 @@ std::vector<FileLine> splitRecordFile(const QByteArray& bytes)
     qsizetype start = 0;
     const qsizetype n = bytes.size();
     while (start < n) {
-        const qsizetype end = bytes.indexOf('\n', start);
-        const bool hadLineEnd = end >= 0;
-        const qsizetype stop = hadLineEnd ? end + 1 : n;
-        FileLine line = lineOf(bytes.mid(start, (hadLineEnd ? end : n) - start));
-        line.bytes = bytes.mid(start, stop - start);
+        const auto [end, next] = lineAt(bytes, start);
+        FileLine line = lineOf(bytes.mid(start, end - start));
+        line.bytes = bytes.mid(start, next - start);
         // A last line without its line end must not run into a block appended after it.
-        if (!hadLineEnd)
-            line.bytes.append(line.bytes.endsWith('\r') ? "\n" : "\r\n");
+        if (next == end)
+            line.bytes.append("\r\n");
         lines.push_back(std::move(line));
-        start = stop;
+        start = next;
     }
     return lines;
 }
@@ -136,14 +123,24 @@ EncodedBlock encodeBlock(const std::vector<記錄行>& lines)
     return block;
 }
 
-RecordFile::RecordFile(const QString& folder) : folder_(folder) {}
+QByteArray overwrittenBytes(const QByteArray& old, const QString& name, const QByteArray& block)
+{
+    QByteArray out;
+    for (const FileLine& line : splitRecordFile(old))
+        if (!line.name || *line.name != name)
+            appendLine(out, line.bytes);
+    appendLine(out, block);
+    return out;
+}
+
+RecordFile::RecordFile(const QString& folder, FileOps& ops) : folder_(folder), ops_(&ops) {}
 
 QString RecordFile::path() const { return QDir(folder_).filePath(kRecordFileName); }
 QString RecordFile::tempPath() const { return QDir(folder_).filePath(kRecordTempName); }
 bool RecordFile::exists() const { return fileExists(path()); }
 std::optional<QByteArray> RecordFile::read() const { return readAllBytes(path()); }
 
-bool RecordFile::append(const QByteArray& block) const { return appendBytes(path(), block); }
+Appended RecordFile::append(const QByteArray& block) const { return appendBytes(path(), block, *ops_); }
 
 RecordFile::Overwrite RecordFile::overwrite(const QString& name, const QByteArray& block) const
 {
@@ -154,10 +151,15 @@ RecordFile::Overwrite RecordFile::overwrite(const QString& name, const QByteArra
             return Overwrite::Unreadable;
         old = std::move(*bytes);
     }
-    QByteArray out;
-    for (const FileLine& line : splitRecordFile(old))
-        if (!line.name || *line.name != name)
-            out.append(line.bytes);
-    out.append(block);
-    return replaceAtomically(path(), tempPath(), out) ? Overwrite::Done : Overwrite::WriteFailed;
+    switch (replaceAtomically(path(), tempPath(), overwrittenBytes(old, name, block), *ops_)) {
+    case Replaced::Done:
+        return Overwrite::Done;
+    case Replaced::Failed:
+        break;
+    case Replaced::TemporaryNotAFile:
+        return Overwrite::TemporaryNotAFile;
+    case Replaced::Unconfirmed:
+        return Overwrite::Unconfirmed;
+    }
+    return Overwrite::WriteFailed;
 }

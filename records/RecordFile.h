@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TextFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,7 @@ struct 記錄行 {
 
 // One line of the file as it stands. The reader starts afresh at every line end, so a damaged
 // line (a quote inside a field, a line cut short, too many fields) never shifts the lines after it.
+// A line ends at CR LF, LF or a lone CR, as in every other data file.
 struct FileLine {
     QByteArray bytes;             // the line with its line end; CR LF added to a last line without one
     std::optional<QString> name;  // field 1, when it can be read
@@ -56,10 +59,14 @@ struct EncodedBlock {
 };
 EncodedBlock encodeBlock(const std::vector<記錄行>& lines);
 
+// The file after an overwrite of the name: every line of another name (and every line whose name
+// cannot be read) byte for byte, in its order and with its own line end, then the block.
+QByteArray overwrittenBytes(const QByteArray& old, const QString& name, const QByteArray& block);
+
 // The file in the program's folder.
 class RecordFile {
 public:
-    explicit RecordFile(const QString& folder);
+    explicit RecordFile(const QString& folder, FileOps& ops = systemFileOps());
 
     QString path() const;
     QString tempPath() const;
@@ -67,13 +74,19 @@ public:
     // The whole file; nullopt when it is missing or cannot be read.
     std::optional<QByteArray> read() const;
 
-    // Appends a block in one write; a write that fails part-way is cut back, so no half block stays.
-    bool append(const QByteArray& block) const;
+    // Appends a block in one write; a write that fails part-way is cut back, so no half block stays,
+    // unless the cut-back fails too (Appended::PartlyWritten). A line cut short never reads as a
+    // record: its closing quote is missing or its fields are too few.
+    Appended append(const QByteArray& block) const;
 
     enum class Overwrite {
         Done,
         Unreadable,  // the file exists but could not be read; it is unchanged
         WriteFailed, // the new file could not be written or renamed; the old one is unchanged
+        // The temporary name is taken by a link, a folder or another thing that is not a plain
+        // file; it is left alone and the old file is unchanged.
+        TemporaryNotAFile,
+        Unconfirmed, // the new file stands, but the disk did not confirm it
     };
     // Every line of another name, then the block, written under 成本分析_資料_, flushed and renamed
     // over the file in one step. A missing file counts as empty. Lines whose name cannot be read are
@@ -82,4 +95,5 @@ public:
 
 private:
     QString folder_;
+    FileOps* ops_;
 };

@@ -230,7 +230,9 @@ bool SaveWindow::write(const QString& name, bool replace)
         inform(QStringLiteral("「%1」含有不能存入 成本分析_資料 檔案的字元，沒有儲存。").arg(*block.refused));
         return false;
     }
-    const RecordFile file(p_.window.folder);
+    const RecordFile file(p_.window.folder, *ops_);
+    const QString done = QStringLiteral("完成 [ ") + name + QStringLiteral(" ] 成本資料儲存");
+    QString told = done;
     if (replace) {
         switch (file.overwrite(name, block.bytes)) {
         case RecordFile::Overwrite::Done:
@@ -241,19 +243,43 @@ bool SaveWindow::write(const QString& name, bool replace)
         case RecordFile::Overwrite::WriteFailed:
             inform(QStringLiteral("無法寫入 成本分析_資料 檔案，原有的記錄沒有變更。"));
             return false;
+        case RecordFile::Overwrite::TemporaryNotAFile:
+            inform(QStringLiteral("成本分析_資料_ 不是一般的檔案（可能是連結或資料夾），為了不寫到別的檔案，"
+                                  "沒有儲存；原有的記錄沒有變更。"));
+            return false;
+        case RecordFile::Overwrite::Unconfirmed:
+            told = done + QStringLiteral("，但磁碟沒有確認寫入完成；電腦若在此時當機，這次的儲存可能遺失。");
+            break;
         }
-    } else if (!file.append(block.bytes)) {
-        inform(QStringLiteral("無法寫入 成本分析_資料 檔案，這次沒有儲存。"));
-        return false;
+    } else {
+        switch (file.append(block.bytes)) {
+        case Appended::Done:
+            break;
+        case Appended::Failed:
+            inform(QStringLiteral("無法寫入 成本分析_資料 檔案，這次沒有儲存。"));
+            return false;
+        case Appended::PartlyWritten:
+            // The name now stands in the file, so the window offers to overwrite it whole.
+            remember(name);
+            inform(QStringLiteral("寫入 成本分析_資料 檔案時發生錯誤，[ ") + name
+                   + QStringLiteral(" ] 的成本資料可能只存入一部分（不完整的一行讀取時會略過），請選「覆蓋」重新儲存。"));
+            nameCheck();
+            return false;
+        }
     }
+    remember(name);
+    inform(told);
+    start_.存取檔案窗(0)->setTag(QStringLiteral("1"));
+    window()->hide();
+    return true;
+}
+
+void SaveWindow::remember(const QString& name)
+{
     start_.session.current = name;
     if (!start_.session.savedThisRun.contains(name))
         start_.session.savedThisRun.append(name);
     takenNames_.append(name);
-    inform(QStringLiteral("完成 [ ") + name + QStringLiteral(" ] 成本資料儲存"));
-    start_.存取檔案窗(0)->setTag(QStringLiteral("1"));
-    window()->hide();
-    return true;
 }
 
 void SaveWindow::inform(const QString& text) const { informUser(p_.window.services, p_.window.模擬分析, text); }

@@ -2,6 +2,7 @@
 
 #include "ControlArray.h"
 #include "Controls.h"
+#include "TextFile.h"
 
 #include <QStringList>
 
@@ -28,6 +29,9 @@ public:
     TextBox* 記錄檔名;
     ControlArray<Shape> 外框;
 
+    // The system calls the record file is written with; a test hands in its own to make one fail.
+    void useFileOps(FileOps& ops) { ops_ = &ops; }
+
 private:
     void build();
     void press();
@@ -48,10 +52,13 @@ private:
     bool isTaken(const QString& name) const;
     bool loadedOrSaved() const;
     void inform(const QString& text) const;
+    // The name now stands in the file: it is taken, and "覆蓋" replaces it.
+    void remember(const QString& name);
 
     Ports p_;
     StartWindow& start_;
     const AnalysisDocument& document_;
     // The names of the record file, read when the window opens, with those saved since.
     QStringList takenNames_;
+    FileOps* ops_ = &systemFileOps();
 };

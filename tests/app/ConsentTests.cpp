@@ -99,8 +99,9 @@ TEST_F(Consent, AMarkerThatCannotBeWrittenIsReportedAndTheProgramGoesOn)
 
 TEST_F(Consent, AMarkerCutShortByAFullDiskIsNotLeftBehind)
 {
-    // The marker's bytes go first under the temporary name, which opens but takes no byte: a
-    // marker left behind would hide the statement for good, though the user was told it comes again.
+    // The marker's bytes go first under the temporary name, here a link to a file that takes no
+    // byte: it is never written through, and no marker is left behind to hide the statement for
+    // good, though the user was told it comes again.
     const QString marker = pathOf(usage::kMarkerFile);
     const QString temp = pathOf(usage::kMarkerTempFile);
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), temp));
@@ -110,7 +111,7 @@ TEST_F(Consent, AMarkerCutShortByAFullDiskIsNotLeftBehind)
     EXPECT_TRUE(messages.texts[0].contains(QStringLiteral("無法")));
     EXPECT_FALSE(QFileInfo::exists(marker));
     EXPECT_FALSE(QFileInfo(marker).isSymLink());
-    EXPECT_FALSE(QFileInfo(temp).isSymLink() || QFileInfo::exists(temp));
+    EXPECT_EQ(QFileInfo(temp).symLinkTarget(), QStringLiteral("/dev/full"));
     EXPECT_TRUE(window->模擬分析->isVisible());
 }
 

@@ -227,18 +227,18 @@ TEST(CatalogueAppend, AHalfWrittenLineIsTakenBackOut)
     const QByteArray line = premises("1", "0", "0", "200", kNothingElse);
     {
         const FileSizeLimit limit(rlim_t(before.size() + 10));
-        EXPECT_FALSE(appendBytes(path, line));
+        EXPECT_EQ(appendBytes(path, line), Appended::Failed);
     }
     EXPECT_EQ(readAllBytes(path), before);
 
     const QString fresh = QDir(dir.path()).filePath(QStringLiteral("新檔"));
     {
         const FileSizeLimit limit(10);
-        EXPECT_FALSE(appendBytes(fresh, line));
+        EXPECT_EQ(appendBytes(fresh, line), Appended::Failed);
     }
     EXPECT_FALSE(fileExists(fresh));
 
-    EXPECT_TRUE(appendBytes(path, line));
+    EXPECT_EQ(appendBytes(path, line), Appended::Done);
     EXPECT_EQ(readAllBytes(path), before + line);
 }
 

@@ -183,9 +183,9 @@ TEST_F(CatalogueFileTest, RewriteThatCannotFinishLeavesTheOldFile)
     EXPECT_EQ(rewriteCatalogueKind(path(), tempPath(), word, counts[0], {std::nullopt}), CatalogueWrite::CannotEncode);
     EXPECT_EQ(bytes(), before);
 
-    // The temporary file cannot be made: the rewrite stops before any rename.
+    // The temporary name is taken by a folder: the rewrite stops before any rename.
     ASSERT_TRUE(QDir(dir.path()).mkdir(catalogueTempFileName()));
-    EXPECT_EQ(rewriteCatalogueKind(path(), tempPath(), word, counts[0], newLines), CatalogueWrite::WriteFailed);
+    EXPECT_EQ(rewriteCatalogueKind(path(), tempPath(), word, counts[0], newLines), CatalogueWrite::TemporaryNotAFile);
     EXPECT_EQ(bytes(), before);
 }
 

@@ -179,6 +179,18 @@ TEST_F(TempRewriteTest, ShortLinesStayAsTheyStandOnLinesOfTheirOwn)
               others.left(othersFirstEnd) + broken + others.mid(othersFirstEnd) + cut + "\r\n" + big5(kNewLighting));
 }
 
+// A kept line that ends in a lone CR, a removed line and then an empty line of a lone LF: written
+// next to each other the CR and the LF would make one line end, and the empty line would vanish.
+TEST_F(TempRewriteTest, EveryKeptLineStaysALineOfItsOwnWhateverItsLineEnd)
+{
+    const QByteArray tools = big5("\"工具用品\",\"電鑽\",1500,1,1500,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"充電式\"\r");
+    const QByteArray lamp = big5("\"照明設備\",\"檯燈\",350,2,700,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+    ASSERT_TRUE(writeBytes(path, tools + lamp + "\n"));
+    const RewriteResult result = rewriteLighting(KeptRecords::Verbatim);
+    EXPECT_TRUE(result.ok());
+    EXPECT_EQ(readAllBytes(path), tools + "\r\n" + big5(kNewLighting));
+}
+
 TEST_F(TempRewriteTest, PredicateChoosesTheKeptRecords)
 {
     ASSERT_TRUE(writeBytes(path, big5(kCatalogue)));

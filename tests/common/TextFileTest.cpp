@@ -1,5 +1,6 @@
 #include "TextFile.h"
 
+#include "FailingOps.h"
 #include "Fixtures.h"
 
 #include <QDir>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,8 +34,8 @@ TEST_F(TextFileTest, MissingFileAndFolderAreNotFiles)
 TEST_F(TextFileTest, AppendCreatesThenExtendsAndWriteTruncates)
 {
     const QString path = file(QStringLiteral("成本_資料"));
-    ASSERT_TRUE(appendBytes(path, "\"a\"\r\n"));
-    ASSERT_TRUE(appendBytes(path, "\"b\"\r\n"));
+    ASSERT_EQ(appendBytes(path, "\"a\"\r\n"), Appended::Done);
+    ASSERT_EQ(appendBytes(path, "\"b\"\r\n"), Appended::Done);
     EXPECT_TRUE(fileExists(path));
     EXPECT_EQ(readAllBytes(path), QByteArray("\"a\"\r\n\"b\"\r\n"));
 
@@ -58,7 +61,7 @@ TEST_F(TextFileTest, AnAppendedLineNeverRunsIntoALastLineWithoutItsEnd)
     const QString path = file(QStringLiteral("成本_資料"));
     for (const auto& c : cases) {
         ASSERT_TRUE(writeBytes(path, c.before));
-        ASSERT_TRUE(appendBytes(path, "\"b\"\r\n"));
+        ASSERT_EQ(appendBytes(path, "\"b\"\r\n"), Appended::Done);
         EXPECT_EQ(readAllBytes(path), c.after) << c.before.toStdString();
     }
 }
@@ -66,7 +69,7 @@ TEST_F(TextFileTest, AnAppendedLineNeverRunsIntoALastLineWithoutItsEnd)
 TEST_F(TextFileTest, WritesFailInAMissingFolder)
 {
     const QString path = file(QStringLiteral("無此資料夾/檔"));
-    EXPECT_FALSE(appendBytes(path, "a"));
+    EXPECT_EQ(appendBytes(path, "a"), Appended::Failed);
     EXPECT_FALSE(writeBytes(path, "a"));
     EXPECT_FALSE(fileExists(path));
 }
@@ -87,13 +90,13 @@ TEST_F(TextFileTest, ReplaceAtomicallySwapsInTheNewBytesAndLeavesNoTemporary)
     ASSERT_TRUE(writeBytes(path, "old\r\n"));
     ASSERT_TRUE(writeBytes(temp, "stale temporary content that is longer"));
 
-    ASSERT_TRUE(replaceAtomically(path, temp, "new\r\n"));
+    ASSERT_EQ(replaceAtomically(path, temp, "new\r\n"), Replaced::Done);
     EXPECT_EQ(readAllBytes(path), QByteArray("new\r\n"));
     EXPECT_FALSE(fileExists(temp));
 
     // The file need not exist before.
     const QString fresh = file(QStringLiteral("新"));
-    ASSERT_TRUE(replaceAtomically(fresh, temp, "n"));
+    ASSERT_EQ(replaceAtomically(fresh, temp, "n"), Replaced::Done);
     EXPECT_EQ(readAllBytes(fresh), QByteArray("n"));
 }
 
@@ -105,19 +108,73 @@ TEST_F(TextFileTest, FailedReplaceLeavesTheOriginalUntouched)
     struct Case {
         const char* what;
         QString temp;
+        Replaced result;
     };
     const Case cases[] = {
-        {"temporary in a missing folder", file(QStringLiteral("無此資料夾/成本資料"))},
-        {"temporary is the file itself", path},
-        {"temporary is a folder", file(QStringLiteral("資料夾"))},
+        {"temporary in a missing folder", file(QStringLiteral("無此資料夾/成本資料")), Replaced::Failed},
+        {"temporary is the file itself", path, Replaced::Failed},
+        {"temporary is a folder", file(QStringLiteral("資料夾")), Replaced::TemporaryNotAFile},
     };
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("資料夾")));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(replaceAtomically(path, c.temp, "new\r\n"));
+        EXPECT_EQ(replaceAtomically(path, c.temp, "new\r\n"), c.result);
         EXPECT_EQ(readAllBytes(path), QByteArray("old\r\n"));
     }
     EXPECT_TRUE(QFileInfo(file(QStringLiteral("資料夾"))).isDir());
+}
+
+// Whatever holds the temporary name other than a plain file is left as it is, nothing is written
+// through it, and the file keeps its bytes: a link there once made an overwrite write into the
+// file it pointed to and leave the target a link to it.
+TEST_F(TextFileTest, ATemporaryNameThatIsNotAPlainFileIsRefusedAndNothingIsWrittenThroughIt)
+{
+    const QString path = file(QStringLiteral("成本分析_資料"));
+    const QString temp = file(QStringLiteral("成本分析_資料_"));
+    const QString other = file(QStringLiteral("成本_資料"));
+    const struct {
+        const char* what;
+        std::function<bool()> plant;
+    } cases[] = {
+        {"a link to another file", [&] { return QFile::link(other, temp); }},
+        {"a link to the file itself", [&] { return QFile::link(path, temp); }},
+        {"a link to nothing", [&] { return QFile::link(file(QStringLiteral("無")), temp); }},
+        {"a link to a folder", [&] { return QFile::link(dir.path(), temp); }},
+        {"a folder", [&] { return QDir(dir.path()).mkdir(QStringLiteral("成本分析_資料_")); }},
+        {"a pipe", [&] { return ::mkfifo(QFile::encodeName(temp).constData(), 0600) == 0; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(writeBytes(path, "old\r\n"));
+        ASSERT_TRUE(writeBytes(other, "catalogue\r\n"));
+        ASSERT_TRUE(c.plant());
+        const QFileInfo before(temp);
+        EXPECT_EQ(replaceAtomically(path, temp, "new\r\n"), Replaced::TemporaryNotAFile);
+        EXPECT_EQ(readAllBytes(path), QByteArray("old\r\n"));
+        EXPECT_EQ(readAllBytes(other), QByteArray("catalogue\r\n"));
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        const QFileInfo after(temp);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.symLinkTarget(), before.symLinkTarget());
+        EXPECT_TRUE(after.isSymLink() || after.exists());
+        if (after.isDir() && !after.isSymLink())
+            QDir(dir.path()).rmdir(QStringLiteral("成本分析_資料_"));
+        else
+            QFile::remove(temp);
+    }
+}
+
+// A link in place of the file itself is replaced, not written through.
+TEST_F(TextFileTest, TheRenameReplacesALinkAtTheTargetNotTheFileItPointsTo)
+{
+    const QString path = file(QStringLiteral("成本分析_資料"));
+    const QString other = file(QStringLiteral("成本_資料"));
+    ASSERT_TRUE(writeBytes(other, "catalogue\r\n"));
+    ASSERT_TRUE(QFile::link(other, path));
+    EXPECT_EQ(replaceAtomically(path, file(QStringLiteral("成本分析_資料_")), "new\r\n"), Replaced::Done);
+    EXPECT_FALSE(QFileInfo(path).isSymLink());
+    EXPECT_EQ(readAllBytes(path), QByteArray("new\r\n"));
+    EXPECT_EQ(readAllBytes(other), QByteArray("catalogue\r\n"));
 }
 
 TEST_F(TextFileTest, FailedRenameRemovesTheTemporary)
@@ -125,57 +182,10 @@ TEST_F(TextFileTest, FailedRenameRemovesTheTemporary)
     // The target is a non-empty folder, so the rename cannot replace it.
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("目標/內")));
     const QString temp = file(QStringLiteral("成本資料"));
-    EXPECT_FALSE(replaceAtomically(file(QStringLiteral("目標")), temp, "new"));
+    EXPECT_EQ(replaceAtomically(file(QStringLiteral("目標")), temp, "new"), Replaced::Failed);
     EXPECT_FALSE(fileExists(temp));
     EXPECT_TRUE(QFileInfo(file(QStringLiteral("目標/內"))).isDir());
 }
-
-// The write steps, one of which is made to fail. A write fails part-way: the first call writes
-// half of what it is given, the next one fails.
-enum class Step { Open, Write, Sync, Close, Rename, FolderSync };
-
-class FailingOps : public FileOps {
-public:
-    explicit FailingOps(Step failing) : failing_(failing) {}
-
-    int openFile(const char* path, int flags) override
-    {
-        return failing_ == Step::Open ? fail() : FileOps::openFile(path, flags);
-    }
-    long writeSome(int fd, const char* data, long size) override
-    {
-        if (failing_ != Step::Write)
-            return FileOps::writeSome(fd, data, size);
-        if (wrote_)
-            return fail();
-        wrote_ = true;
-        return FileOps::writeSome(fd, data, size > 1 ? size / 2 : size);
-    }
-    int syncFile(int fd) override { return failing_ == Step::Sync ? fail() : FileOps::syncFile(fd); }
-    int closeFile(int fd) override
-    {
-        // The descriptor is closed all the same, as close(2) does when it reports an error.
-        const int rc = FileOps::closeFile(fd);
-        return failing_ == Step::Close ? fail() : rc;
-    }
-    int renameFile(const char* from, const char* to) override
-    {
-        return failing_ == Step::Rename ? fail() : FileOps::renameFile(from, to);
-    }
-    int syncFolder(const char* folder) override
-    {
-        return failing_ == Step::FolderSync ? fail() : FileOps::syncFolder(folder);
-    }
-
-private:
-    static int fail()
-    {
-        errno = EIO;
-        return -1;
-    }
-    Step failing_;
-    bool wrote_ = false;
-};
 
 TEST_F(TextFileTest, AReplaceFailingAtAnyStepLeavesTheOldFileOrTheNewOneAndSaysSo)
 {
@@ -186,18 +196,21 @@ TEST_F(TextFileTest, AReplaceFailingAtAnyStepLeavesTheOldFileOrTheNewOneAndSaysS
     const struct {
         const char* what;
         Step step;
-        bool newFileStands;
+        Replaced result;
     } cases[] = {
-        {"open", Step::Open, false},     {"write", Step::Write, false},
-        {"sync", Step::Sync, false},     {"flush at close", Step::Close, false},
-        {"rename", Step::Rename, false}, {"folder sync", Step::FolderSync, true},
+        {"open", Step::Open, Replaced::Failed},
+        {"write", Step::Write, Replaced::Failed},
+        {"sync", Step::Sync, Replaced::Failed},
+        {"flush at close", Step::Close, Replaced::Failed},
+        {"rename", Step::Rename, Replaced::Failed},
+        {"folder sync", Step::FolderSync, Replaced::Unconfirmed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(writeBytes(path, old));
         FailingOps ops(c.step);
-        EXPECT_FALSE(replaceAtomically(path, temp, fresh, ops));
-        EXPECT_EQ(readAllBytes(path), c.newFileStands ? fresh : old);
+        EXPECT_EQ(replaceAtomically(path, temp, fresh, ops), c.result);
+        EXPECT_EQ(readAllBytes(path), c.result == Replaced::Unconfirmed ? fresh : old);
         EXPECT_FALSE(fileExists(temp));
     }
 }
@@ -229,9 +242,36 @@ TEST_F(TextFileTest, AnAppendFailingAtAnyStepLeavesTheFileAsItWas)
                 ASSERT_TRUE(writeBytes(path, *f.before));
             }
             FailingOps ops(step);
-            EXPECT_FALSE(appendBytes(path, line, ops));
+            EXPECT_EQ(appendBytes(path, line, ops), Appended::Failed);
             EXPECT_EQ(readAllBytes(path), f.before);
         }
+    }
+}
+
+// The write fails half-way and so does every way of taking its bytes back out: the caller is told
+// that the file holds part of the new bytes, and the file holds the old bytes and that part.
+TEST_F(TextFileTest, AnAppendThatCannotBeCutBackSaysTheFileHoldsPartOfIt)
+{
+    const QString path = file(QStringLiteral("成本分析_資料"));
+    const QByteArray line = "\"B\",\"回收期限\",\"0\"\r\n";
+    const struct {
+        const char* what;
+        std::optional<QByteArray> before;
+        QByteArray written; // what the append writes: the line end a last line lacks, then the line
+    } files[] = {
+        {"existing file", QByteArray("\"A\"\r\n"), line},
+        {"last line without its end", QByteArray("\"A\""), "\r\n" + line},
+        {"no file", std::nullopt, line},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.what);
+        QFile::remove(path);
+        if (f.before) {
+            ASSERT_TRUE(writeBytes(path, *f.before));
+        }
+        FailingOps ops(Step::CutBack);
+        EXPECT_EQ(appendBytes(path, line, ops), Appended::PartlyWritten);
+        EXPECT_EQ(readAllBytes(path), f.before.value_or(QByteArray()) + f.written.left(f.written.size() / 2));
     }
 }
 

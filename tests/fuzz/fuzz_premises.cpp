@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     answers.phone1 = QStringLiteral("02-1234");
     answers.note = QStringLiteral("近捷運");
     const std::optional<QByteArray> line = premisesLine(answers);
-    FUZZ_CHECK(line && appendBytes(path, *line));
+    FUZZ_CHECK(line && appendBytes(path, *line) == Appended::Done);
     const SiteTable after = readSiteFile(path);
     FUZZ_CHECK(after.count == before.count + 1);
     const int r = before.count;

@@ -49,7 +49,7 @@ TEST(AnalysisRecord, SavedLoadedAndSavedAgainWithoutAWindowGivesTheSameValueAndB
     const RecordFile file(dir.path());
     const QByteArray first = savedBytes(wholeAnalysis());
     ASSERT_FALSE(first.isEmpty());
-    ASSERT_TRUE(file.append(first));
+    ASSERT_EQ(file.append(first), Appended::Done);
 
     AnalysisDocument document;
     document.load(analysisOfBlock(linesNamed(file.read().value(), u("豆花攤"))));

@@ -6,6 +6,10 @@
 #include "TextFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -210,6 +214,93 @@ TEST(RecordReading, EachLineStartsAfreshSoADamagedLineShiftsNothing)
     EXPECT_EQ(listedNames(recordLines({"A,回收期限"}).chopped(2)), QStringList({"A"}));
 }
 
+// The lines of a file with each line end replaced: "\r" for CR-only files, "\n" for LF-only ones.
+QByteArray withLineEnds(const QStringList& csvLines, const QList<QByteArray>& ends)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < csvLines.size(); ++i)
+        out += recordLines({csvLines[i]}).chopped(2) + ends[i % ends.size()];
+    return out;
+}
+
+TEST(RecordReading, EveryReaderEndsALineAtCrLfAtLfAndAtALoneCr)
+{
+    const QStringList abc = {"甲,基本_電費,3000", "甲,回收期限,0,年,月", "乙,回收期限,1,年,月", "丙,回收期限,2,年,月"};
+    const struct {
+        const char* what;
+        QList<QByteArray> ends;
+    } cases[] = {
+        {"CR only", {"\r"}},
+        {"LF only", {"\n"}},
+        {"CR LF", {"\r\n"}},
+        {"mixed", {"\r", "\r\n", "\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray file = withLineEnds(abc, c.ends);
+        EXPECT_EQ(listedNames(file), QStringList({"甲", "乙", "丙"}));
+        EXPECT_EQ(namesInFile(file), QStringList({"甲", "乙", "丙"}));
+        const std::vector<記錄行> a = linesNamed(file, QStringLiteral("甲"));
+        ASSERT_EQ(a.size(), 2u);
+        EXPECT_EQ(a[0].value(1), QStringLiteral("3000"));
+        EXPECT_EQ(a[1].value(3), QStringLiteral("月"));
+        QByteArray joined;
+        for (const FileLine& line : splitRecordFile(file))
+            joined += line.bytes;
+        EXPECT_EQ(joined, file);
+    }
+}
+
+TEST(RecordReading, AnOverwriteKeepsEveryLineOfAnotherNameWithItsOwnLineEnd)
+{
+    const QByteArray a1 = recordLines({"甲,基本_電費,3000"}).chopped(2) + "\r";
+    const QByteArray b1 = recordLines({"乙,設備_工具,電鑽,1500,1,1500,,1"}).chopped(2) + "\n";
+    const QByteArray a2 = recordLines({"甲,回收期限,0,年,月"}).chopped(2) + "\r";
+    const QByteArray b2 = recordLines({"乙,回收期限,0,年,月"}).chopped(2) + "\r";
+    const QByteArray c = recordLines({"丙,回收期限,1,年,月"});
+    const QByteArray block = recordLines({"甲,回收期限,9,1年,2月"});
+    const struct {
+        const char* what;
+        QByteArray old;
+        QByteArray after;
+    } cases[] = {
+        {"a lone CR after the name's last line", a1 + a2 + b1 + b2 + c, b1 + b2 + c + block},
+        {"the name between lines of others", b1 + a1 + b2 + a2 + c, b1 + b2 + c + block},
+        {"CR-only file ending without a line end", a1 + b2 + c.chopped(2), b2 + c + block},
+        // The empty line after the removed one would join the lone CR before it.
+        {"an empty line after a removed one", b2 + a1.chopped(1) + "\r\n\n" + c, b2 + "\r\n" + c + block},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_EQ(overwrittenBytes(k.old, QStringLiteral("甲"), block), k.after);
+    }
+}
+
+// An append cut off at any byte, and left so: the lines written whole read back, the cut one is
+// no record, and the next append starts a line of its own and reads back whole.
+TEST(RecordReading, ABlockCutAtAnyByteReadsAsItsWholeLinesOnly)
+{
+    const std::vector<記錄行> lines = linesNamed(
+        recordLines({"乙,基本_電費,3000,100,冷氣,1", "乙,設備_工具,電鑽,1500,1,1500,,1", "乙,回收期限,0,年,月"}),
+        QStringLiteral("乙"));
+    ASSERT_EQ(lines.size(), 3u);
+    const QByteArray block = encodeBlock(lines).bytes;
+    const QByteArray next = recordLines({"丙,回收期限,7,2年,3月"});
+    for (const QByteArray& before : {recordLines({"甲,回收期限,0,年,月"}), QByteArray()}) {
+        for (qsizetype cut = 0; cut <= block.size(); ++cut) {
+            SCOPED_TRACE(cut);
+            const QByteArray file = before + block.left(cut);
+            const std::vector<記錄行> read = linesNamed(file, QStringLiteral("乙"));
+            ASSERT_LE(read.size(), lines.size());
+            EXPECT_TRUE(std::equal(read.begin(), read.end(), lines.begin()));
+            const QByteArray after = file + lineEndBefore(file) + next;
+            EXPECT_EQ(linesNamed(after, QStringLiteral("乙")), read);
+            EXPECT_EQ(linesNamed(after, QStringLiteral("丙")), linesNamed(next, QStringLiteral("丙")));
+            EXPECT_EQ(listedNames(after).last(), QStringLiteral("丙"));
+        }
+    }
+}
+
 class RecordFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -235,6 +326,17 @@ TEST_F(RecordFileTest, OverwriteKeepsEveryOtherLineByteForByteAndPutsTheBlockLas
     EXPECT_FALSE(fileExists(file.tempPath()));
 }
 
+TEST_F(RecordFileTest, AnOverwriteOfACrOnlyFileRemovesOnlyTheName)
+{
+    const QByteArray b = withLineEnds({"乙,回收期限,1,年,月"}, {"\r"});
+    const QByteArray c = withLineEnds({"丙,基本_電費,30", "丙,回收期限,2,年,月"}, {"\r"});
+    ASSERT_TRUE(writeBytes(file.path(), withLineEnds({"甲,回收期限,0,年,月"}, {"\r"}) + b + c));
+    const QByteArray block = recordLines({"甲,回收期限,9,1年,2月"});
+    EXPECT_EQ(file.overwrite(QStringLiteral("甲"), block), RecordFile::Overwrite::Done);
+    EXPECT_EQ(fileBytes(), b + c + block);
+    EXPECT_EQ(listedNames(fileBytes()), QStringList({"乙", "丙", "甲"}));
+}
+
 TEST_F(RecordFileTest, OverwriteOfAVanishedFileWritesTheBlockAlone)
 {
     const QByteArray block = recordLines({"A,回收期限,0,年,月"});
@@ -248,8 +350,33 @@ TEST_F(RecordFileTest, AnOverwriteThatCannotWriteItsTemporaryFileLeavesTheOldFil
     ASSERT_TRUE(writeBytes(file.path(), old));
     ASSERT_TRUE(QDir(dir.path()).mkdir(kRecordTempName)); // the temporary name is taken by a folder
     EXPECT_EQ(file.overwrite(QStringLiteral("A"), recordLines({"A,回收期限,1,年,月"})),
-              RecordFile::Overwrite::WriteFailed);
+              RecordFile::Overwrite::TemporaryNotAFile);
     EXPECT_EQ(fileBytes(), old);
+}
+
+// What an earlier run left under the temporary name: a plain file is the remains of an overwrite
+// cut off, and the next overwrite takes its place; a link is refused, and what it points to (here
+// the catalogue) keeps its bytes.
+TEST_F(RecordFileTest, ALeftOverTemporaryIsReplacedAndALinkThereIsRefused)
+{
+    const QByteArray old = recordLines({"A,回收期限,0,年,月", "B,回收期限,0,年,月"});
+    const QByteArray block = recordLines({"A,回收期限,1,年,月"});
+    ASSERT_TRUE(writeBytes(file.path(), old));
+    ASSERT_TRUE(writeBytes(file.tempPath(), old + old + "\"A\",\"回"));
+    EXPECT_EQ(file.overwrite(QStringLiteral("A"), block), RecordFile::Overwrite::Done);
+    EXPECT_EQ(fileBytes(), recordLines({"B,回收期限,0,年,月"}) + block);
+    EXPECT_FALSE(QFileInfo::exists(file.tempPath()));
+
+    const QString catalogue = QDir(dir.path()).filePath(QStringLiteral("成本_資料"));
+    const QByteArray entries = big5("\"照明設備\",\"檯燈\",350,2,700,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+    ASSERT_TRUE(writeBytes(catalogue, entries));
+    ASSERT_TRUE(writeBytes(file.path(), old));
+    ASSERT_TRUE(QFile::link(catalogue, file.tempPath()));
+    EXPECT_EQ(file.overwrite(QStringLiteral("A"), block), RecordFile::Overwrite::TemporaryNotAFile);
+    EXPECT_EQ(fileBytes(), old);
+    EXPECT_FALSE(QFileInfo(file.path()).isSymLink());
+    EXPECT_EQ(readAllBytes(catalogue), entries);
+    EXPECT_TRUE(QFileInfo(file.tempPath()).isSymLink());
 }
 
 TEST_F(RecordFileTest, AnOverwriteOfAFileThatCannotBeReadChangesNothing)
@@ -269,9 +396,9 @@ TEST_F(RecordFileTest, AppendAddsTheBlockOnALineOfItsOwn)
 {
     const QByteArray a = recordLines({"A,回收期限,0,年,月"});
     const QByteArray b = recordLines({"B,設備_工具,x,1,1,1,,1", "B,回收期限,0,年,月"});
-    EXPECT_TRUE(file.append(a));
+    EXPECT_EQ(file.append(a), Appended::Done);
     ASSERT_TRUE(writeBytes(file.path(), a.chopped(2)));
-    EXPECT_TRUE(file.append(b));
+    EXPECT_EQ(file.append(b), Appended::Done);
     EXPECT_EQ(fileBytes(), a + b);
 }
 

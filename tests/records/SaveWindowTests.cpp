@@ -1,3 +1,4 @@
+#include "FailingOps.h"
 #include "RecordsFixture.h"
 
 #include <QClipboard>
@@ -183,7 +184,8 @@ TEST_F(SaveWindowTest, AnInterruptedOverwriteLeavesTheOldFileAndTheWindowOpen)
     openSaveWindow();
     choose(0);
     EXPECT_EQ(recordBytes(), threeAnalyses());
-    EXPECT_EQ(messages.texts, QStringList({"無法寫入 成本分析_資料 檔案，原有的記錄沒有變更。"}));
+    EXPECT_EQ(messages.texts, QStringList({"成本分析_資料_ 不是一般的檔案（可能是連結或資料夾），為了不寫到別的檔案，"
+                                           "沒有儲存；原有的記錄沒有變更。"}));
     EXPECT_TRUE(save->window()->visible());
 
     // Once the way is clear the same choice works.
@@ -191,6 +193,55 @@ TEST_F(SaveWindowTest, AnInterruptedOverwriteLeavesTheOldFileAndTheWindowOpen)
     choose(0);
     EXPECT_EQ(recordBytes(), kOthersThanB + recordLines({"B,設備_工具,電鑽,1500,1,1500,,1", "B,回收期限,900,年,月"}));
     EXPECT_EQ(completions(), QStringList({"完成 [ B ] 成本資料儲存"}));
+}
+
+// The new file stands when the folder cannot be synced after the rename: the user is told it was
+// saved and that the disk did not confirm it, never that the old records are unchanged.
+TEST_F(SaveWindowTest, AnOverwriteTheDiskDidNotConfirmIsReportedAsSavedButUnconfirmed)
+{
+    writeRecords(threeAnalyses());
+    openWindow();
+    loadFromStartScreen(QStringLiteral("B"));
+    shell->預估金額->setTextValue(QStringLiteral("900"));
+    FailingOps ops(Step::FolderSync);
+    save->useFileOps(ops);
+    openSaveWindow();
+    choose(0);
+    EXPECT_EQ(recordBytes(), kOthersThanB + recordLines({"B,設備_工具,電鑽,1500,1,1500,,1", "B,回收期限,900,年,月"}));
+    EXPECT_EQ(messages.texts, QStringList({"完成 [ B ] 成本資料儲存，但磁碟沒有確認寫入完成；電腦若在此時當機，"
+                                           "這次的儲存可能遺失。"}));
+    EXPECT_FALSE(save->window()->visible());
+    save->useFileOps(systemFileOps());
+}
+
+// A save whose append fails half-way and cannot be cut back: the user is told the analysis may be
+// partly in the file, the part that stands reads as whole lines only, and "覆蓋" then replaces it.
+TEST_F(SaveWindowTest, AnAppendThatCannotBeCutBackSaysTheAnalysisMayBePartlySaved)
+{
+    const QByteArray a = recordLines({"A,回收期限,100,1年,月"});
+    writeRecords(a);
+    openWindow();
+    startNew();
+    shell->預估金額->setTextValue(QStringLiteral("900"));
+    FailingOps ops(Step::CutBack);
+    save->useFileOps(ops);
+    openSaveWindow();
+    saveUnder(QStringLiteral("新店"));
+    save->useFileOps(systemFileOps());
+    EXPECT_EQ(messages.texts, QStringList({"寫入 成本分析_資料 檔案時發生錯誤，[ 新店 ] 的成本資料可能只存入一部分"
+                                           "（不完整的一行讀取時會略過），請選「覆蓋」重新儲存。"}));
+    const QByteArray block = recordLines({"新店,回收期限,900,年,月"});
+    EXPECT_EQ(recordBytes(), a + block.left(block.size() / 2));
+    EXPECT_TRUE(linesNamed(recordBytes(), QStringLiteral("新店")).empty());
+    EXPECT_TRUE(save->window()->visible());
+    EXPECT_FALSE(save->成本存檔->isEnabled());
+    EXPECT_TRUE(shown(0));
+
+    choose(0);
+    // The cut line bears the name: the overwrite takes it out with the rest of the analysis.
+    EXPECT_EQ(recordBytes(), a + block);
+    EXPECT_EQ(linesNamed(recordBytes(), QStringLiteral("新店")).size(), 1u);
+    EXPECT_EQ(completions(), QStringList({"完成 [ 新店 ] 成本資料儲存"}));
 }
 
 TEST_F(SaveWindowTest, OverwriteOfARecordFileThatVanishedWritesTheAnalysisAlone)
