@@ -64,7 +64,7 @@ TEST(TotalsCaptions, TheBasicTotalsAndTheSummaryShowTheirDesignTextsUntilWorkedO
         EXPECT_EQ(summaryCaption(c.i, f, c.worked), u(c.caption)) << c.i << c.worked;
 
     // No payback period: no income is needed; no total yet: the design text stays.
-    f.summary = summaryFigures(100, 0, 0, false, std::nullopt, u("年"), u("月"));
+    f.summary = summaryFigures(100, 0, 0, false, u("年"), u("月"));
     EXPECT_EQ(summaryCaption(2, f, true), u("每月需收入 0"));
     EXPECT_EQ(summaryCaption(3, f, true), u("每天需收入 0"));
     f.summary.total.reset();
