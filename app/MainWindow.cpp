@@ -75,7 +75,6 @@ MainWindow::MainWindow(const QString& folder, const Services& services, Build bu
                         pictures::kPrintButton[0]});
     shell.folder = folder;
     shell.services = services;
-    shell.document = &document;
     shell.模擬分析 = 模擬分析;
     shell.圖庫 = &圖庫;
     模擬分析->setWindowTitle(QStringLiteral("開店成本分析"));

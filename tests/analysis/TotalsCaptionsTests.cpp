@@ -50,6 +50,10 @@ TEST(TotalsCaptions, TheBasicTotalsAndTheSummaryShowTheirDesignTextsUntilWorkedO
     EXPECT_EQ(basicTotalsCaption(1, f, false), u("每天基本開支 : 0"));
     EXPECT_EQ(basicTotalsCaption(0, f, true), u("每月基本開支 65000"));
     EXPECT_EQ(basicTotalsCaption(1, f, true), u("每天基本開支 2166"));
+    Figures unpublished = f;
+    unpublished.basicMonthly = 3000; // changed since the basic totals last ran
+    EXPECT_EQ(basicTotalsCaption(0, unpublished, true), u("每月基本開支 65000"));
+    EXPECT_EQ(basicTotalsCaption(1, unpublished, true), u("每天基本開支 2166"));
 
     const struct {
         int i;
