@@ -4,10 +4,12 @@
 #include <benchmark/benchmark.h>
 
 // The benchmarks time real widgets on the offscreen platform, at the pixel density the twips of
-// the windows assume.
+// the windows assume; a platform named in QT_QPA_PLATFORM (xcb under xvfb-run) measures the
+// window on a display instead.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
     QApplication app(argc, argv);
     installFontSubstitutions();

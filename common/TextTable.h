@@ -22,5 +22,7 @@ public:
 
 private:
     int columns_;
+    // Only the rows up to the last one written: most of the catalogue's kinds hold a few entries
+    // or none, and a whole table of empty texts for each is megabytes.
     QVector<QString> cells_;
 };
