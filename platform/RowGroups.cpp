@@ -4,6 +4,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -61,7 +62,10 @@ RowGroup::RowGroup(QWidget* panel) : QWidget(panel)
 {
     // Moves over it reach what lies beneath, which follows the pointer.
     setMouseTracking(true);
-    setGeometry(panel->rect());
+    // It grows with its panel and draws nothing: a grown group has only its new strip to paint,
+    // as the panel has, not every row shown in it.
+    setAttribute(Qt::WA_StaticContents);
+    fitRowGroups(panel);
     show();
 }
 
@@ -144,9 +148,25 @@ QWidget* widgetSeenAt(const QWidget* top, const QPoint& at)
     return w == top ? nullptr : w;
 }
 
+namespace {
+
+// A group reaches past its panel by up to a thousand pixels, which the panel cuts off: it grows
+// once for some seventy rows, not with every row, and never shrinks.
+constexpr int kGroupSlack = 1024;
+int withSlack(int pixels) { return (pixels / kGroupSlack + 1) * kGroupSlack; }
+
+void fit(RowGroup* g, const QWidget* panel)
+{
+    if (g->width() < panel->width() || g->height() < panel->height())
+        g->setGeometry(0, 0, withSlack(std::max(g->width(), panel->width())),
+                       withSlack(std::max(g->height(), panel->height())));
+}
+
+} // namespace
+
 void fitRowGroups(QWidget* panel)
 {
     for (QObject* child : panel->children())
-        if (auto* g = dynamic_cast<RowGroup*>(child); g && g->geometry() != panel->rect())
-            g->setGeometry(panel->rect());
+        if (auto* g = dynamic_cast<RowGroup*>(child))
+            fit(g, panel);
 }

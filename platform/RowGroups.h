@@ -6,10 +6,11 @@
 // The rows of a long table stand in groups of consecutive rows inside their panel, not side by
 // side in it: for every control that is shown, moved or asks for a repaint, the toolkit goes
 // through the siblings after it, which under one panel of ten thousand cells costs the square of
-// the rows. A group is a bare widget as large as the panel that draws nothing, so the controls
-// keep their places in twips within the panel and their looks. The groups of a panel stand one
-// over the other in the order they were made, where the rows' own controls would stand: a control
-// brought to the front afterwards (an editor opened over a cell) stays over them.
+// the rows. A group is a bare widget at the panel's top left, at least as large as the panel,
+// that draws nothing, so the controls keep their places in twips within the panel and their
+// looks. The groups of a panel stand one over the other in the order they were made, where the
+// rows' own controls would stand: a control brought to the front afterwards (an editor opened
+// over a cell) stays over them.
 class RowGroup : public QWidget {
 public:
     static constexpr int kRows = 64;
@@ -37,5 +38,5 @@ QWidget* widgetSeenAt(const QWidget* top, const QPoint& at);
 // stands in, made the first time it is asked for.
 QWidget* rowGroup(QWidget* panel, const void* table, int row);
 
-// Keeps every group of the panel as large as the panel.
+// Keeps every group of the panel at least as large as the panel.
 void fitRowGroups(QWidget* panel);

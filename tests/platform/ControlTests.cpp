@@ -63,7 +63,7 @@ TEST_F(Surface, AControlReachingItsContainersEdgesMeetsThem)
 
 // The rows of a long table stand in groups inside their panel; a control in one rounds its edges
 // from where the panel stands, as one beside the group does, also after the panel moved by a
-// fraction of a pixel, and the group grows with the panel.
+// fraction of a pixel, and the group covers the panel as it grows.
 TEST_F(Surface, AControlInAGroupOfRowsStandsWhereItWouldInItsPanel)
 {
     PictureBox outer(&form);
@@ -80,8 +80,11 @@ TEST_F(Surface, AControlInAGroupOfRowsStandsWhereItWouldInItsPanel)
         EXPECT_EQ(grouped.mapTo(&form, QPoint(0, 0)), beside.mapTo(&form, QPoint(0, 0))) << "panel at " << top;
         EXPECT_EQ(grouped.QWidget::size(), beside.QWidget::size()) << "panel at " << top;
     }
-    panel.setHeight(8000);
-    EXPECT_EQ(grouped.parentWidget()->geometry(), panel.rect());
+    for (const float height : {8000.0f, 30000.0f}) {
+        panel.setHeight(height);
+        EXPECT_EQ(grouped.parentWidget()->pos(), QPoint(0, 0));
+        EXPECT_TRUE(grouped.parentWidget()->rect().contains(panel.rect())) << "panel " << height << " high";
+    }
 }
 
 // Edges are rounded, not sizes: controls that meet in twips meet in pixels, and a control
