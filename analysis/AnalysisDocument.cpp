@@ -205,10 +205,9 @@ void AnalysisDocument::load(Analysis analysis)
         figures.clear();
         figures.reserve(rows.size());
         const bool goods = t == kGoodsTable;
-        for (CostRow& row : rows) {
-            workOutRow(row, goods);
+        for (const CostRow& row : rows)
             figures.push_back(rowFigures(row, goods));
-        }
+        loadedUnsettled_[static_cast<size_t>(t)] = !rows.empty();
         if (!rows.empty()) {
             looks_[static_cast<size_t>(t)] = TotalsLook::Worked;
             anyRows = true;
@@ -229,10 +228,20 @@ void AnalysisDocument::load(Analysis analysis)
     tell(AnalysisPart::Whole);
 }
 
+bool AnalysisDocument::settleLoadedTotals(int table)
+{
+    if (!isCostTable(table) || !loadedUnsettled_[static_cast<size_t>(table)])
+        return false;
+    loadedUnsettled_[static_cast<size_t>(table)] = false;
+    for (CostRow& row : value_.tables[static_cast<size_t>(table)])
+        workOutRow(row, table == kGoodsTable);
+    return true;
+}
+
 void AnalysisDocument::summary()
 {
     figures_.summary = summaryFigures(figures_.equipmentAmount, figures_.materialsAmount, figures_.basicPublished,
-                                      value_.materialsOpen, figures_.summary.total, value_.回收年, value_.回收月);
+                                      value_.materialsOpen, value_.回收年, value_.回收月);
 }
 
 void AnalysisDocument::tell(AnalysisPart part, int table, int row) { emit changed({part, table, row}); }

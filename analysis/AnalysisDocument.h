@@ -60,9 +60,13 @@ public:
     void setPayback(const QString& years, const QString& months);
     void setMaterialsOpen(bool open);
 
-    // A whole analysis, as a record load reads it: every row's total and profit worked out again,
-    // as the totals do after a load.
+    // A whole analysis, as a record load reads it. Its rows keep the totals and profits they were
+    // saved with, as the user sees them until the table's totals run, and its figures are worked
+    // out from the rows' cells at once.
     void load(Analysis analysis);
+    // The totals run of a loaded table: its rows' totals and profits are worked out again. True
+    // when they were, false once that is done or for a table that was not loaded.
+    bool settleLoadedTotals(int table);
 
 signals:
     void changed(const AnalysisChange& change);
@@ -82,6 +86,7 @@ private:
     Figures figures_;
     std::array<std::vector<RowFigures>, kCostTableCount> rowFigures_;
     std::array<TotalsLook, kCostTableCount> looks_{};
+    std::array<bool, kCostTableCount> loadedUnsettled_{};
     bool basicWorked_ = false;
     bool summaryWorked_ = false;
 };

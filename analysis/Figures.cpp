@@ -218,18 +218,11 @@ std::optional<Money> monthlyIncome(double total, int months)
 std::optional<Money> dailyIncome(const Money& monthly) { return Money::fromDouble(monthly.toDouble() / 30.0); }
 
 SummaryFigures summaryFigures(double equipmentAmount, double materialsAmount, double basicMonthly,
-                              bool materialsOpen, std::optional<double> previousTotal, const QString& years,
-                              const QString& months)
+                              bool materialsOpen, const QString& years, const QString& months)
 {
     SummaryFigures s;
-    s.total = previousTotal;
-    const auto show = [&s](double sum) {
-        if (std::isfinite(sum))
-            s.total = plainValue(sum);
-    };
-    show(equipmentAmount + basicMonthly);
-    if (materialsOpen)
-        show(equipmentAmount + materialsAmount + basicMonthly);
+    // A sum that overflowed stays so, to be shown as too large, never as 0.
+    s.total = plainValue(equipmentAmount + (materialsOpen ? materialsAmount : 0) + basicMonthly);
 
     s.months = paybackMonths(years, months);
     // Each income is worked out from the one before as its text reads back.
@@ -256,7 +249,6 @@ Figures figuresOf(const Analysis& a)
     equipmentSums(a.tables, rows, f);
     materialsSums(f);
     basicFigures(a.basic, f);
-    f.summary = summaryFigures(f.equipmentAmount, f.materialsAmount, f.basicPublished, a.materialsOpen, std::nullopt,
-                               a.回收年, a.回收月);
+    f.summary = summaryFigures(f.equipmentAmount, f.materialsAmount, f.basicPublished, a.materialsOpen, a.回收年, a.回收月);
     return f;
 }

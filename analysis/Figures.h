@@ -104,8 +104,7 @@ struct SummaryFigures {
     friend bool operator==(const SummaryFigures&, const SummaryFigures&) = default;
 };
 SummaryFigures summaryFigures(double equipmentAmount, double materialsAmount, double basicMonthly,
-                              bool materialsOpen, std::optional<double> previousTotal, const QString& years,
-                              const QString& months);
+                              bool materialsOpen, const QString& years, const QString& months);
 
 // Every figure of one analysis.
 struct Figures {

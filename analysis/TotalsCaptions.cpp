@@ -88,10 +88,12 @@ QString materialsBarCaption(int label, const Figures& f, TotalsLook look)
 
 QString basicTotalsCaption(int i, const Figures& f, bool worked)
 {
+    // The basic totals show what their last run published, as the summary adds it: a cell emptied
+    // without a run leaves both as they were.
     if (i == 0)
-        return worked ? monthlyTotalCaption(f.basicMonthly) : QStringLiteral("每月基本開支 : 0");
+        return worked ? monthlyTotalCaption(f.basicPublished) : QStringLiteral("每月基本開支 : 0");
     if (i == 1)
-        return worked ? dailyTotalCaption(f.basicMonthly) : QStringLiteral("每天基本開支 : 0");
+        return worked ? dailyTotalCaption(f.basicPublished) : QStringLiteral("每天基本開支 : 0");
     return QString();
 }
 

@@ -2,7 +2,8 @@
 
 #include "Fonts.h"
 #include "Pictures.h"
-#include "Shell.h"
+#include "WindowPort.h"
+#include "ShellCalls.h"
 #include "SiteAddresses.h"
 #include "TextFile.h"
 #include "UsageStatement.h"
@@ -16,10 +17,10 @@ const QColor ConsentDialog::kResting(128, 0, 0);
 const QColor ConsentDialog::kHover(192, 0, 0);
 const QColor ConsentDialog::kAgreed(0, 0, 192);
 
-ConsentDialog::ConsentDialog(Shell& shell)
+ConsentDialog::ConsentDialog(const Ports& ports)
     : 同意視窗(new Form), surface(new PictureBox(同意視窗)), Image1(new Image(surface)), Image2(new Image(surface)),
       同意說明(new Label(surface)), Option1(surface), Openwww(new CommandButton(surface)),
-      確定(new CommandButton(surface)), s_(shell)
+      確定(new CommandButton(surface)), p_(ports)
 {
     同意視窗->setWindowTitle(QStringLiteral("開店成本分析"));
     同意視窗->resize(714, 535); // 10710 x 8025 twips
@@ -73,7 +74,7 @@ ConsentDialog::ConsentDialog(Shell& shell)
             確定->setEnabled(true);
             Option1(0)->setForeColor(kAgreed);
         } else if (Option1(1)->value()) {
-            Shell::call(s_.services.endProgram);
+            ShellCalls::call(p_.window.services.endProgram);
         }
     };
     Option1.onMouseMove = [this](int i, const MouseArgs&) {
@@ -90,11 +91,11 @@ ConsentDialog::ConsentDialog(Shell& shell)
     Openwww->onClick = [this] {
         QUrl root(副網站位址);
         root.setPath(QStringLiteral("/"));
-        if (s_.services.browser)
-            s_.services.browser->open(root);
+        if (p_.window.services.browser)
+            p_.window.services.browser->open(root);
     };
     確定->onClick = [this] { confirm(); };
-    同意視窗->onClose = [this] { Shell::call(s_.services.endProgram); };
+    同意視窗->onClose = [this] { ShellCalls::call(p_.window.services.endProgram); };
 }
 
 ConsentDialog::~ConsentDialog() { delete 同意視窗; }
@@ -124,20 +125,20 @@ void ConsentDialog::showCentred()
 
 void ConsentDialog::confirm()
 {
-    const QDateTime now = s_.services.clock ? s_.services.clock->now() : QDateTime::currentDateTime();
+    const QDateTime now = p_.window.services.clock ? p_.window.services.clock->now() : QDateTime::currentDateTime();
     const auto bytes = usage::markerBytes(now);
-    const QString path = QDir(s_.folder).filePath(usage::kMarkerFile);
+    const QString path = QDir(p_.window.folder).filePath(usage::kMarkerFile);
     // A marker cut short would still count as acceptance and hide the statement for good: it is
     // written whole beside the folder's other files and only then takes the marker's name.
     const bool written = bytes
-                         && replaceAtomically(path, QDir(s_.folder).filePath(usage::kMarkerTempFile), *bytes)
+                         && replaceAtomically(path, QDir(p_.window.folder).filePath(usage::kMarkerTempFile), *bytes)
                                 == Replaced::Done;
     if (!written)
         QFile::remove(path);
     if (!written)
-        informUser(s_.services, 同意視窗,
+        informUser(p_.window.services, 同意視窗,
                    QStringLiteral("無法在程式資料夾中記錄您的同意，下次啟動時會再次顯示使用條約。"));
-    informUser(s_.services, 同意視窗, QStringLiteral("感謝您使用本軟體、若有使用上的問題請上網查詢"));
+    informUser(p_.window.services, 同意視窗, QStringLiteral("感謝您使用本軟體、若有使用上的問題請上網查詢"));
     同意視窗->onClose = nullptr;
     if (onAccepted)
         onAccepted();

@@ -5,13 +5,17 @@
 
 #include <functional>
 
-struct Shell;
+struct WindowPort;
 
 // The usage statement shown on the first start. Agreeing and confirming writes the marker and
 // hands over to the main window; disagreeing ends the program.
 class ConsentDialog {
 public:
-    explicit ConsentDialog(Shell& shell);
+    // The ports it reaches.
+    struct Ports {
+        WindowPort& window;
+    };
+    ConsentDialog(const Ports& ports);
     ~ConsentDialog();
 
     void load();
@@ -35,5 +39,5 @@ public:
 
 private:
     void confirm();
-    Shell& s_;
+    Ports p_;
 };

@@ -1,7 +1,12 @@
 #include "FrameLayout.h"
 
 #include "Numbers.h"
-#include "Shell.h"
+#include "WindowPort.h"
+#include "LayoutServices.h"
+#include "BasicPort.h"
+#include "EquipmentPort.h"
+#include "MaterialsPort.h"
+#include "KeypadPort.h"
 
 #include <QColor>
 #include <algorithm>
@@ -57,23 +62,23 @@ int stepsFor(double overflow)
 float workAreaTopAt(int position) { return static_cast<float>(-kScrollStep * position); }
 float workAreaLeftAt(int position) { return static_cast<float>(120 - kScrollStep * position); }
 
-FrameLayout::FrameLayout(Shell& shell) : s_(shell)
+FrameLayout::FrameLayout(const Ports& ports) : p_(ports)
 {
-    s_.外框排列 = [this] { 外框排列(); };
-    s_.外框重繪 = [this] { 外框重繪(); };
-    s_.基本框排列位置 = [this] { 基本框排列位置(); };
-    s_.總計框排列位置 = [this] { 總計框排列位置(); };
-    s_.範圍調整 = [this] { fitWorkArea(); };
-    s_.fitWorkAreaToWindow = [this](bool heightChanged) { fitWorkAreaToWindow(heightChanged); };
+    p_.layout.外框排列 = [this] { 外框排列(); };
+    p_.layout.外框重繪 = [this] { 外框重繪(); };
+    p_.layout.基本框排列位置 = [this] { 基本框排列位置(); };
+    p_.layout.總計框排列位置 = [this] { 總計框排列位置(); };
+    p_.layout.範圍調整 = [this] { fitWorkArea(); };
+    p_.layout.fitWorkAreaToWindow = [this](bool heightChanged) { fitWorkAreaToWindow(heightChanged); };
 }
 
 void FrameLayout::外框排列()
 {
-    PictureBox* 設備類 = s_.設備類;
-    PictureBox* 增加材料框 = s_.增加材料框;
-    PictureBox* 材料類 = s_.材料類;
-    PictureBox* 總計框 = s_.總計框;
-    PictureBox* 基本開銷 = s_.基本開銷;
+    PictureBox* 設備類 = p_.equipment.設備類;
+    PictureBox* 增加材料框 = p_.materials.增加材料框;
+    PictureBox* 材料類 = p_.materials.材料類;
+    PictureBox* 總計框 = p_.window.總計框;
+    PictureBox* 基本開銷 = p_.basic.基本開銷;
 
     if (增加材料框->visible()) {
         增加材料框->setTop(設備類->top() + 設備類->height() + 240);
@@ -90,8 +95,8 @@ void FrameLayout::外框排列()
             總計框->setTop(基本開銷->top() + 基本開銷->height() + 120);
     }
 
-    if (設備類->top() + 設備類->height() > s_.增加設備框->height())
-        s_.增加設備框->setHeight(設備類->height() + 設備類->top() + 240);
+    if (設備類->top() + 設備類->height() > p_.equipment.增加設備框->height())
+        p_.equipment.增加設備框->setHeight(設備類->height() + 設備類->top() + 240);
     if (材料類->top() + 材料類->height() > 增加材料框->height())
         增加材料框->setHeight(材料類->height() + 材料類->top() + 240);
     fitWorkArea();
@@ -103,13 +108,13 @@ void FrameLayout::外框排列()
 // right edge.
 void FrameLayout::fitWorkArea()
 {
-    PictureBox* 限制範圍 = s_.限制範圍;
-    ScrollBar* 上下調整 = s_.上下調整;
-    ScrollBar* sideways = s_.sidewaysBar;
-    float needed = s_.總計框->height() + s_.總計框->top() + 240;
+    PictureBox* 限制範圍 = p_.window.限制範圍;
+    ScrollBar* 上下調整 = p_.window.上下調整;
+    ScrollBar* sideways = p_.window.sidewaysBar;
+    float needed = p_.window.總計框->height() + p_.window.總計框->top() + 240;
     // The keypad opens below its cell wherever that is; its confirm key, the only way to close
     // it, must stay within scrolling reach.
-    if (const PictureBox* 數字框 = s_.數字框; 數字框 && 數字框->visible())
+    if (const PictureBox* 數字框 = p_.keypad.數字框; 數字框 && 數字框->visible())
         needed = std::max(needed, 數字框->top() + 數字框->height() + 240);
     if (needed > 限制範圍->height())
         限制範圍->setHeight(needed);
@@ -117,7 +122,7 @@ void FrameLayout::fitWorkArea()
     // Sideways: a frame that reaches past the window's right edge can be scrolled into view, its
     // right edge and a margin as wide as the work area's Left to the left of the upright bar.
     // The frames that open out to the window end at its edge, as they were designed to.
-    const float windowWidth = s_.模擬分析->widthTwips();
+    const float windowWidth = p_.window.模擬分析->widthTwips();
     const float right = static_cast<float>(framesExtent(限制範圍).x());
     if (right + 120 > 限制範圍->width())
         限制範圍->setWidth(right + 120);
@@ -127,13 +132,13 @@ void FrameLayout::fitWorkArea()
     const bool sidewaysShown = sideways && right > windowWidth;
     // The sideways bar covers the bottom of the window: what the summary bar's margin does not
     // leave free beneath it has to be scrolled to.
-    const float windowHeight = s_.模擬分析->heightTwips() - (sidewaysShown ? sideways->height() : 0);
+    const float windowHeight = p_.window.模擬分析->heightTwips() - (sidewaysShown ? sideways->height() : 0);
     const bool uprightShown =
-        限制範圍->height() > s_.模擬分析->heightTwips() || (sidewaysShown && needed > windowHeight);
+        限制範圍->height() > p_.window.模擬分析->heightTwips() || (sidewaysShown && needed > windowHeight);
     float left = 120;
     if (sideways) {
         if (sidewaysShown) {
-            sideways->move(0, s_.模擬分析->heightTwips() - sideways->height());
+            sideways->move(0, p_.window.模擬分析->heightTwips() - sideways->height());
             sideways->setWidth(windowWidth - (uprightShown ? 上下調整->width() : 0));
             // Brought to the front once, when it comes: raised at every layout, the two bars
             // would change places and repaint what lies under them at every click.
@@ -150,7 +155,7 @@ void FrameLayout::fitWorkArea()
     }
 
     if (uprightShown) {
-        上下調整->setLeft(s_.模擬分析->widthTwips() - 上下調整->width());
+        上下調整->setLeft(p_.window.模擬分析->widthTwips() - 上下調整->width());
         上下調整->setHeight(windowHeight);
         上下調整->show();
         上下調整->bringToFront();
@@ -174,33 +179,33 @@ void FrameLayout::fitWorkArea()
 
 void FrameLayout::fitWorkAreaToWindow(bool heightChanged)
 {
-    PictureBox* 限制範圍 = s_.限制範圍;
-    const float windowHeight = s_.模擬分析->heightTwips();
+    PictureBox* 限制範圍 = p_.window.限制範圍;
+    const float windowHeight = p_.window.模擬分析->heightTwips();
     const QPointF extent = framesExtent(限制範圍);
     // Only a new height of the window takes the work area down to its frames: a window made wider
     // and back leaves the window as it was.
     if (heightChanged)
         限制範圍->setHeight(extent.y() > windowHeight ? static_cast<float>(extent.y()) + 240 : windowHeight);
-    限制範圍->setWidth(std::max(s_.模擬分析->widthTwips(), static_cast<float>(extent.x()) + 120));
+    限制範圍->setWidth(std::max(p_.window.模擬分析->widthTwips(), static_cast<float>(extent.x()) + 120));
     fitWorkArea();
 }
 
 void FrameLayout::外框重繪()
 {
-    if (s_.基本開銷->visible())
-        drawDoubleBorder(s_.基本開銷);
-    drawDoubleBorder(s_.設備類);
-    if (s_.增加材料框->visible())
-        drawDoubleBorder(s_.材料類);
+    if (p_.basic.基本開銷->visible())
+        drawDoubleBorder(p_.basic.基本開銷);
+    drawDoubleBorder(p_.equipment.設備類);
+    if (p_.materials.增加材料框->visible())
+        drawDoubleBorder(p_.materials.材料類);
 }
 
 void FrameLayout::基本框排列位置()
 {
-    PictureBox* 基本開銷 = s_.基本開銷;
-    PictureBox* 增加設備框 = s_.增加設備框;
-    PictureBox* 設備類 = s_.設備類;
-    PictureBox* 增加材料框 = s_.增加材料框;
-    PictureBox* 材料類 = s_.材料類;
+    PictureBox* 基本開銷 = p_.basic.基本開銷;
+    PictureBox* 增加設備框 = p_.equipment.增加設備框;
+    PictureBox* 設備類 = p_.equipment.設備類;
+    PictureBox* 增加材料框 = p_.materials.增加材料框;
+    PictureBox* 材料類 = p_.materials.材料類;
 
     基本開銷->bringToFront();
     基本開銷->setTop(增加設備框->top() + 設備類->top());
@@ -214,7 +219,7 @@ void FrameLayout::基本框排列位置()
                                       ? toInt16HalfEven(增加設備框->left() + 設備類->left() + 設備類->width() + 120)
                                       : materialsEdge;
         基本開銷->setLeft(float(materialsEdge > equipmentEdge ? materialsEdge : equipmentEdge));
-        for (PictureBox* addWindow : {s_.增加材料窗, s_.增加商品窗}) {
+        for (PictureBox* addWindow : {p_.materials.增加材料窗, p_.materials.增加商品窗}) {
             const float edge = 增加材料框->left() + addWindow->left() + addWindow->width() + 120;
             if (addWindow->visible() && edge > 基本開銷->left())
                 基本開銷->setLeft(edge);
@@ -225,14 +230,14 @@ void FrameLayout::基本框排列位置()
 
 void FrameLayout::總計框排列位置()
 {
-    PictureBox* 總計框 = s_.總計框;
-    const float equipmentBottom = bottomOf(s_.增加設備框, s_.設備類);
-    const float materialsBottom = bottomOf(s_.增加材料框, s_.材料類);
-    const float basicBottom = s_.基本開銷->top() + s_.基本開銷->height();
+    PictureBox* 總計框 = p_.window.總計框;
+    const float equipmentBottom = bottomOf(p_.equipment.增加設備框, p_.equipment.設備類);
+    const float materialsBottom = bottomOf(p_.materials.增加材料框, p_.materials.材料類);
+    const float basicBottom = p_.basic.基本開銷->top() + p_.basic.基本開銷->height();
 
-    if (!s_.增加材料框->visible() && s_.增加設備框->visible() && s_.基本開銷->visible()) {
+    if (!p_.materials.增加材料框->visible() && p_.equipment.增加設備框->visible() && p_.basic.基本開銷->visible()) {
         總計框->setTop(basicBottom >= equipmentBottom + 120 ? basicBottom + 120 : equipmentBottom + 120);
-    } else if (s_.增加材料框->visible()) {
+    } else if (p_.materials.增加材料框->visible()) {
         總計框->setTop(materialsBottom + 120);
         if (總計框->top() + 120 < basicBottom)
             總計框->setTop(basicBottom + 120);
@@ -240,6 +245,6 @@ void FrameLayout::總計框排列位置()
         return;
     }
     // The bar can end below what the work area was grown to; keep it within scrolling reach.
-    if (總計框->height() + 總計框->top() + 240 > s_.限制範圍->height())
+    if (總計框->height() + 總計框->top() + 240 > p_.window.限制範圍->height())
         fitWorkArea();
 }

@@ -1,6 +1,11 @@
 #pragma once
 
-struct Shell;
+struct WindowPort;
+struct LayoutServices;
+struct BasicPort;
+struct EquipmentPort;
+struct MaterialsPort;
+struct KeypadPort;
 
 // Where the work area stands at a position of its scroll bar: one step is 120 twips. Positions
 // and the range are whole numbers of 32 bits, so every row of the fullest tables is in reach.
@@ -12,7 +17,16 @@ float workAreaLeftAt(int position);
 // and its scroll bar in step with them. They keep nothing between calls.
 class FrameLayout {
 public:
-    explicit FrameLayout(Shell& shell);
+    // The ports it reaches.
+    struct Ports {
+        WindowPort& window;
+        LayoutServices& layout;
+        BasicPort& basic;
+        EquipmentPort& equipment;
+        MaterialsPort& materials;
+        KeypadPort& keypad;
+    };
+    FrameLayout(const Ports& ports);
 
     void 外框排列();
     void 外框重繪();
@@ -22,5 +36,5 @@ public:
 private:
     void fitWorkArea();
     void fitWorkAreaToWindow(bool heightChanged);
-    Shell& s_;
+    Ports p_;
 };

@@ -5,25 +5,27 @@
 #include "Fonts.h"
 #include "Numbers.h"
 #include "Pictures.h"
-#include "Shell.h"
+#include "WindowPort.h"
+#include "LayoutServices.h"
+#include "Timers.h"
+#include "BasicPort.h"
+#include "ShellCalls.h"
 #include "TextFilters.h"
-
-#include <cmath>
 
 namespace {
 const QColor kBarGreen(212, 255, 212);
 }
 
-InvestmentSummary::InvestmentSummary(Shell& shell, AnalysisDocument& document)
-    : 總計框(new PictureBox(shell.限制範圍)), 預估金額(new TextBox(總計框)), 成本總計(總計框), 回收期限(總計框),
-      儲存此格式(new Image(總計框)), s_(shell), document_(document)
+InvestmentSummary::InvestmentSummary(const Ports& ports, AnalysisDocument& document)
+    : 總計框(new PictureBox(ports.window.限制範圍)), 預估金額(new TextBox(總計框)), 成本總計(總計框), 回收期限(總計框),
+      儲存此格式(new Image(總計框)), p_(ports), document_(document)
 {
     build();
-    s_.總計框 = 總計框;
-    s_.預估金額 = 預估金額;
-    s_.回收期限 = &回收期限;
-    s_.儲存此格式 = 儲存此格式;
-    s_.總結合計 = &總結合計;
+    p_.window.總計框 = 總計框;
+    p_.window.預估金額 = 預估金額;
+    p_.window.回收期限 = &回收期限;
+    p_.window.儲存此格式 = 儲存此格式;
+    p_.timers.總結合計 = &總結合計;
     總結合計.onTimer = [this] { runTotals(); };
 }
 
@@ -72,7 +74,6 @@ void InvestmentSummary::build()
         l->setCaption(labels[i].caption);
         l->show();
     }
-    成本總計(0)->setTag(QStringLiteral("0"));
 
     const QStringList years = [] {
         QStringList l{QStringLiteral("關閉")};
@@ -111,55 +112,31 @@ void InvestmentSummary::build()
 void InvestmentSummary::onEstimateChange()
 {
     document_.setEstimate(預估金額->textValue());
-    PictureBox* 基本開銷 = s_.基本開銷;
+    PictureBox* 基本開銷 = p_.basic.基本開銷;
     if (!基本開銷 || 基本開銷->visible())
         return;
     基本開銷->setTop(720);
     基本開銷->setLeft(240);
     基本開銷->show();
-    Shell::call(s_.外框重繪);
+    ShellCalls::call(p_.layout.外框重繪);
 }
 
 void InvestmentSummary::runTotals()
 {
+    // The document has the figures worked out; the bar shows them now, a moment after the change.
+    const Figures& f = document_.figures();
     Label* total = 成本總計(0);
     Label* monthly = 成本總計(2);
     Label* daily = 成本總計(3);
-    // Every run starts from a cleared monthly income, so a step that fails never leaves the daily
-    // income computed from an earlier run.
-    monthly->setCaption(QStringLiteral("每月需收入 0"));
-    monthly->setTag(QString());
-    daily->setCaption(QStringLiteral("每天需收入 0"));
-
-    const auto showTotal = [total](double sum) {
-        total->setCaption(QStringLiteral("共計投資金額 ") + plainText(sum));
-        total->setTag(plainText(sum));
-    };
-    const Figures* figures = s_.document ? &s_.document->figures() : nullptr;
-    const double equipment = figures ? figures->equipmentAmount : 0;
-    const double basic = figures ? figures->basicPublished : 0;
-    showTotal(equipment + basic);
-    if (s_.增加材料框 && s_.增加材料框->visible())
-        showTotal(equipment + (figures ? figures->materialsAmount : 0) + basic);
+    total->setCaption(summaryCaption(0, f, true));
+    monthly->setCaption(summaryCaption(2, f, true));
+    daily->setCaption(summaryCaption(3, f, true));
 
     成本總計(1)->setLeft(total->left() + total->width() + 240);
     回收期限(0)->setLeft(成本總計(1)->left() + 成本總計(1)->width() + 60);
     回收期限(1)->setLeft(回收期限(0)->left() + 回收期限(0)->width() + 60);
     monthly->setLeft(回收期限(1)->left() + 回收期限(1)->width() + 120);
-
-    const int months = paybackMonths(回收期限(0)->textValue(), 回收期限(1)->textValue());
-    if (const auto income = monthlyIncome(parseLenient(total->tag()), months)) {
-        monthly->setCaption(QStringLiteral("每月需收入 ") + QString::number(income->wholePart()));
-        monthly->setTag(income->text());
-    }
     daily->setLeft(monthly->left() + monthly->width() + 120);
-
-    const double monthlyValue = parseLenient(monthly->tag());
-    if (monthlyValue != 0) {
-        if (const auto perMonth = Money::fromDouble(monthlyValue))
-            if (const auto perDay = dailyIncome(*perMonth))
-                daily->setCaption(QStringLiteral("每天需收入 ") + QString::number(perDay->wholePart()));
-    }
 
     儲存此格式->setLeft(daily->left() + daily->width() + 120);
     總計框->setWidth(儲存此格式->left() + 儲存此格式->width());

@@ -5,14 +5,24 @@
 #include "Timer.h"
 
 class AnalysisDocument;
-struct Shell;
+struct WindowPort;
+struct LayoutServices;
+struct Timers;
+struct BasicPort;
 
 // The summary bar: the user's estimate, the payback period, and the total investment with the
-// monthly and daily income needed to earn it back, computed by the timer 總結合計 from the totals
-// the other frames publish.
+// monthly and daily income needed to earn it back, shown by the timer 總結合計 from the document's
+// figures.
 class InvestmentSummary {
 public:
-    InvestmentSummary(Shell& shell, AnalysisDocument& document);
+    // The ports it reaches.
+    struct Ports {
+        WindowPort& window;
+        LayoutServices& layout;
+        Timers& timers;
+        BasicPort& basic;
+    };
+    InvestmentSummary(const Ports& ports, AnalysisDocument& document);
 
     PictureBox* 總計框;
     TextBox* 預估金額;
@@ -26,6 +36,6 @@ private:
     void runTotals();
     void onEstimateChange();
 
-    Shell& s_;
+    Ports p_;
     AnalysisDocument& document_;
 };

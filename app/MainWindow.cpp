@@ -75,7 +75,6 @@ MainWindow::MainWindow(const QString& folder, const Services& services, Build bu
                         pictures::kPrintButton[0]});
     shell.folder = folder;
     shell.services = services;
-    shell.document = &document;
     shell.模擬分析 = 模擬分析;
     shell.圖庫 = &圖庫;
     模擬分析->setWindowTitle(QStringLiteral("開店成本分析"));
@@ -87,8 +86,8 @@ MainWindow::MainWindow(const QString& folder, const Services& services, Build bu
     buildWorkArea();
     shell.銀幕調整 = [this] { 銀幕調整(); };
     // What the start screen shows: its window with the web links, the exit and the print panel.
-    start = std::make_unique<StartWindow>(shell, document);
-    printing = std::make_unique<PrintPanel>(shell);
+    start = std::make_unique<StartWindow>(StartWindow::Ports{shell, shell, shell, shell, shell, shell, shell}, document);
+    printing = std::make_unique<PrintPanel>(PrintPanel::Ports{shell, shell}, document);
     buildWebLinks();
     離開->bringToFront();
     if (build == Build::Whole)
@@ -111,20 +110,19 @@ void MainWindow::buildHiddenFrames()
     // the start screen: the frames under the start window, the save window and the keypad under
     // the print panel, and everything in the work area under the exit.
     stackUnder(start->存取檔案窗(0), [this] {
-        layout = std::make_unique<FrameLayout>(shell);
-        widthFitting = std::make_unique<WidthFitting>(shell);
+        layout = std::make_unique<FrameLayout>(FrameLayout::Ports{shell, shell, shell, shell, shell, shell});
+        widthFitting = std::make_unique<WidthFitting>(WidthFitting::Ports{shell, shell, shell, shell, shell});
         equipment = std::make_unique<Equipment>(Equipment::Ports{shell, shell, shell, shell, shell, shell, document});
         materials =
             std::make_unique<Materials>(Materials::Ports{shell, shell, shell, shell, shell, shell, shell, document});
         basic =
             std::make_unique<BasicExpenses>(BasicExpenses::Ports{document, shell, shell, shell, shell, shell, shell});
-        summary = std::make_unique<InvestmentSummary>(shell, document);
+        summary = std::make_unique<InvestmentSummary>(InvestmentSummary::Ports{shell, shell, shell, shell}, document);
     });
     stackUnder(printing->列印範圍, [this] {
-        saveWindow = std::make_unique<SaveWindow>(shell, *start);
+        saveWindow = std::make_unique<SaveWindow>(SaveWindow::Ports{shell}, *start, document);
         keypad = std::make_unique<Keypad>(Keypad::Ports{document, shell, shell, shell, shell, shell, shell, shell});
     });
-    shell.成本總計 = &summary->成本總計;
     printing->buildInside();
     離開->bringToFront();
 }
@@ -318,7 +316,7 @@ void MainWindow::load()
     const bool agreed = fileExists(QDir(shell.folder).filePath(usage::kMarkerFile));
     if (!agreed) {
         模擬分析->hide();
-        consent = std::make_unique<ConsentDialog>(shell);
+        consent = std::make_unique<ConsentDialog>(ConsentDialog::Ports{shell});
         consent->onAccepted = [this] {
             showWindow();
             // The dialog is discarded once its handler has returned.

@@ -2,7 +2,12 @@
 
 #include "Numbers.h"
 
-#include "Shell.h"
+#include "WindowPort.h"
+#include "LayoutServices.h"
+#include "Timers.h"
+#include "EquipmentPort.h"
+#include "MaterialsPort.h"
+#include "ShellCalls.h"
 #include <QFontMetricsF>
 #include <optional>
 
@@ -34,7 +39,7 @@ void growFrameTo(PictureBox* frame, const PictureBox* panel)
 
 } // namespace
 
-WidthFitting::WidthFitting(Shell& shell) : 格字寬調(new Label(shell.限制範圍)), s_(shell)
+WidthFitting::WidthFitting(const Ports& ports) : 格字寬調(new Label(ports.window.限制範圍)), p_(ports)
 {
     // Measures as a remark cell shows its text: same font, border and alignment.
     格字寬調->setFontFace(QStringLiteral("新細明體"), 9.75);
@@ -44,8 +49,8 @@ WidthFitting::WidthFitting(Shell& shell) : 格字寬調(new Label(shell.限制�
     格字寬調->hide();
     格寬自調1.onTimer = [this] { fitEquipment(); };
     格寬自調2.onTimer = [this] { fitMaterials(); };
-    s_.格寬自調1 = &格寬自調1;
-    s_.格寬自調2 = &格寬自調2;
+    p_.timers.格寬自調1 = &格寬自調1;
+    p_.timers.格寬自調2 = &格寬自調2;
 }
 
 float WidthFitting::measure(const Column& column)
@@ -104,62 +109,62 @@ void WidthFitting::layOut(const Column& column, float width)
 
 void WidthFitting::fitEquipment()
 {
-    Label* header = labelAt(s_.開頭說明, 4);
-    if (parseLenient(格寬自調1.tag()) == 1 && header && s_.設備類) {
+    Label* header = labelAt(p_.equipment.開頭說明, 4);
+    if (parseLenient(格寬自調1.tag()) == 1 && header && p_.equipment.設備類) {
         Column column;
         column.header = header;
         for (int k = 0; k < 10; ++k) {
-            const Shell::EquipmentRows& rows = s_.設備列[k];
-            addRows(column, rows.備註, rows.勾選, rows.移除, s_.設備明細筆數[k]);
+            const EquipmentPort::EquipmentRows& rows = p_.equipment.設備列[k];
+            addRows(column, rows.備註, rows.勾選, rows.移除, p_.equipment.設備明細筆數[k]);
         }
         layOut(column, measure(column));
-        s_.設備類->setWidth(header->left() + header->width() + 620);
-        if (PictureBox* bar = s_.共計框 ? s_.共計框->at(0) : nullptr; bar && bar->width() + 120 > s_.設備類->width())
-            s_.設備類->setWidth(bar->width() + 240);
-        growFrameTo(s_.增加設備框, s_.設備類);
+        p_.equipment.設備類->setWidth(header->left() + header->width() + 620);
+        if (PictureBox* bar = p_.equipment.共計框 ? p_.equipment.共計框->at(0) : nullptr; bar && bar->width() + 120 > p_.equipment.設備類->width())
+            p_.equipment.設備類->setWidth(bar->width() + 240);
+        growFrameTo(p_.equipment.增加設備框, p_.equipment.設備類);
     }
     finish(格寬自調1);
 }
 
 void WidthFitting::fitMaterials()
 {
-    if (parseLenient(格寬自調2.tag()) == 2 && s_.材料類) {
+    if (parseLenient(格寬自調2.tag()) == 2 && p_.materials.材料類) {
         const auto shown = [this](int i) {
-            const Label* l = labelAt(s_.materials.開頭說明, i);
+            const Label* l = labelAt(p_.materials.materials.開頭說明, i);
             return l && l->visible();
         };
-        Label* materialsHeader = labelAt(s_.materials.開頭說明, 14);
-        Label* goodsHeader = labelAt(s_.materials.開頭說明, 26);
-        if (s_.排列範圍 != 2 && shown(10)) {
+        Label* materialsHeader = labelAt(p_.materials.materials.開頭說明, 14);
+        Label* goodsHeader = labelAt(p_.materials.materials.開頭說明, 26);
+        if (p_.materials.排列範圍 != 2 && shown(10)) {
             Column column;
             column.header = materialsHeader;
-            addRows(column, s_.材料備註, s_.材料勾選, s_.材料移除, s_.材料明細筆數);
+            addRows(column, p_.materials.材料備註, p_.materials.材料勾選, p_.materials.材料移除, p_.materials.材料明細筆數);
             layOut(column, measure(column));
         }
-        s_.排列範圍 = 0;
+        p_.materials.排列範圍 = 0;
         if (shown(20)) {
             Column column;
             column.header = goodsHeader;
-            addRows(column, s_.商品備註, s_.商品勾選, s_.商品移除, s_.商品明細筆數);
+            addRows(column, p_.materials.商品備註, p_.materials.商品勾選, p_.materials.商品移除, p_.materials.商品明細筆數);
             layOut(column, measure(column));
         }
         if (materialsHeader || goodsHeader) {
             const auto edge = [](const Label* h) { return h ? h->left() + h->width() + 620 : 0.0f; };
             const float m = edge(materialsHeader);
             const float g = edge(goodsHeader);
-            s_.材料類->setWidth(m >= g ? m : g);
+            p_.materials.材料類->setWidth(m >= g ? m : g);
         }
-        if (PictureBox* bar = s_.materials.共計框 ? s_.materials.共計框->at(1) : nullptr;
-            bar && bar->width() + 360 > s_.材料類->width())
-            s_.材料類->setWidth(bar->width() + 360);
-        growFrameTo(s_.增加材料框, s_.材料類);
+        if (PictureBox* bar = p_.materials.materials.共計框 ? p_.materials.materials.共計框->at(1) : nullptr;
+            bar && bar->width() + 360 > p_.materials.材料類->width())
+            p_.materials.材料類->setWidth(bar->width() + 360);
+        growFrameTo(p_.materials.增加材料框, p_.materials.材料類);
     }
     finish(格寬自調2);
 }
 
 void WidthFitting::finish(OneShotTimer& timer)
 {
-    Shell::call(s_.外框重繪);
-    Shell::call(s_.外框排列);
+    ShellCalls::call(p_.layout.外框重繪);
+    ShellCalls::call(p_.layout.外框排列);
     timer.switchOff();
 }

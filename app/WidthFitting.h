@@ -7,7 +7,11 @@
 #include <QHash>
 #include <vector>
 
-struct Shell;
+struct WindowPort;
+struct LayoutServices;
+struct Timers;
+struct EquipmentPort;
+struct MaterialsPort;
 
 // Fits the remark columns of the cost tables to their widest remark (or header): the ten
 // equipment tables share one column (timer 格寬自調1, Tag "1"); the materials table and the goods
@@ -16,7 +20,15 @@ struct Shell;
 // the frames are bordered and stacked again.
 class WidthFitting {
 public:
-    explicit WidthFitting(Shell& shell);
+    // The ports it reaches.
+    struct Ports {
+        WindowPort& window;
+        LayoutServices& layout;
+        Timers& timers;
+        EquipmentPort& equipment;
+        MaterialsPort& materials;
+    };
+    WidthFitting(const Ports& ports);
 
     Label* 格字寬調;
     OneShotTimer 格寬自調1;
@@ -37,7 +49,7 @@ private:
     static void layOut(const Column& column, float width);
     void finish(OneShotTimer& timer);
 
-    Shell& s_;
+    Ports p_;
     // The measured widths by text, for the font they were measured in: most remarks are measured
     // again unchanged at every fitting.
     QHash<QString, int> widths_;

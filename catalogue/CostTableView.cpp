@@ -1,5 +1,6 @@
 #include "CostTableView.h"
 
+#include <numeric>
 #include <utility>
 
 CostTableView::CostTableView(AnalysisDocument& document, int table, CostRowControls rows,
@@ -91,6 +92,11 @@ void CostTableView::showRow(int i, bool worked)
 
 void CostTableView::showWorkedCells()
 {
+    // A loaded table's rows show the totals they were saved with until this first run.
+    if (document_.settleLoadedTotals(table_)) {
+        pending_.resize(static_cast<size_t>(shown_));
+        std::iota(pending_.begin(), pending_.end(), 0);
+    }
     const std::vector<CostRow>& all = rows();
     for (int i : pending_) {
         if (i >= shown_ || static_cast<size_t>(i) >= all.size())

@@ -1,8 +1,12 @@
 #include "PrintPanel.h"
 
+#include "AnalysisDocument.h"
+
 #include "Numbers.h"
 #include "Pictures.h"
-#include "Shell.h"
+#include "WindowPort.h"
+#include "PrintingPort.h"
+#include "ShellCalls.h"
 #include "TextFilters.h"
 
 #include <QButtonGroup>
@@ -47,16 +51,16 @@ int barMaximum(float beyond)
 
 } // namespace
 
-PrintPanel::PrintPanel(Shell& shell)
-    : 列印範圍(new PictureBox(shell.模擬分析)), 列印份數(nullptr), 文字大小(nullptr), Picture2(nullptr),
-      長度記錄(nullptr), 捲軸上下(new ScrollBar(Qt::Vertical, shell.模擬分析)),
-      捲軸左右(new ScrollBar(Qt::Horizontal, shell.模擬分析)), s_(shell), source_(shell),
-      printer_(shell.services.printer)
+PrintPanel::PrintPanel(const Ports& ports, const AnalysisDocument& document)
+    : 列印範圍(new PictureBox(ports.window.模擬分析)), 列印份數(nullptr), 文字大小(nullptr), Picture2(nullptr),
+      長度記錄(nullptr), 捲軸上下(new ScrollBar(Qt::Vertical, ports.window.模擬分析)),
+      捲軸左右(new ScrollBar(Qt::Horizontal, ports.window.模擬分析)), p_(ports), document_(document),
+      printer_(ports.window.services.printer)
 {
     build();
-    s_.列印範圍 = 列印範圍;
-    s_.模擬分析->addTabPanel(列印範圍);
-    s_.fitPanelToWindow = [this] {
+    p_.printing.列印範圍 = 列印範圍;
+    p_.window.模擬分析->addTabPanel(列印範圍);
+    p_.printing.fitPanelToWindow = [this] {
         if (列印功能(0)->visible())
             placeClosed();
     };
@@ -81,8 +85,8 @@ void PrintPanel::buildInside()
 void PrintPanel::build()
 {
     for (int k = 0; k < 4; ++k) {
-        s_.圖庫->addFile(buttonPicture(k, 0), pictures::kPrintButton[k]);
-        s_.圖庫->addFile(buttonPicture(k, 1), pictures::kPrintButtonDown[k]);
+        p_.window.圖庫->addFile(buttonPicture(k, 0), pictures::kPrintButton[k]);
+        p_.window.圖庫->addFile(buttonPicture(k, 1), pictures::kPrintButtonDown[k]);
     }
 
     列印範圍->setBackColor(kPanelBlue);
@@ -96,7 +100,7 @@ void PrintPanel::build()
     Image* openButton = 列印功能.load(0);
     openButton->setStretch(true);
     openButton->place(0, 0, kClosedWidth, kClosedHeight);
-    openButton->setPicture(*s_.圖庫, buttonPicture(0, 0));
+    openButton->setPicture(*p_.window.圖庫, buttonPicture(0, 0));
     openButton->show();
     openButton->bringToFront();
 
@@ -117,7 +121,7 @@ void PrintPanel::buildStrip()
         Image* button = 列印功能.load(k, strip);
         button->setStretch(true);
         button->place(120, 120 + 480 * (k - 1), kClosedWidth, kClosedHeight);
-        button->setPicture(*s_.圖庫, buttonPicture(k, 0));
+        button->setPicture(*p_.window.圖庫, buttonPicture(k, 0));
         button->show();
     }
 
@@ -249,7 +253,7 @@ void PrintPanel::buildPage()
 
 void PrintPanel::wire()
 {
-    列印功能.onMouseDown = [this](int k, const MouseArgs&) { 列印功能(k)->setPicture(*s_.圖庫, buttonPicture(k, 1)); };
+    列印功能.onMouseDown = [this](int k, const MouseArgs&) { 列印功能(k)->setPicture(*p_.window.圖庫, buttonPicture(k, 1)); };
     列印功能.onMouseUp = [this](int k, const MouseArgs&) { release(k); };
 
     Picture2->onMouseMove = [this](const MouseArgs&) {
@@ -315,7 +319,7 @@ void PrintPanel::wire()
 
 void PrintPanel::release(int k)
 {
-    列印功能(k)->setPicture(*s_.圖庫, buttonPicture(k, 0));
+    列印功能(k)->setPicture(*p_.window.圖庫, buttonPicture(k, 0));
     switch (k) {
     case 0:
         open();
@@ -336,7 +340,7 @@ void PrintPanel::release(int k)
 
 void PrintPanel::open()
 {
-    列印範圍->place(0, 0, s_.模擬分析->widthTwips(), s_.模擬分析->heightTwips());
+    列印範圍->place(0, 0, p_.window.模擬分析->widthTwips(), p_.window.模擬分析->heightTwips());
     列印範圍->bringToFront();
     選項欄(3)->show();
     列印功能(0)->hide();
@@ -358,14 +362,14 @@ void PrintPanel::close()
 
 void PrintPanel::placeClosed()
 {
-    列印範圍->setTop(s_.離開->height() + 120);
-    列印範圍->setLeft(s_.離開->left());
+    列印範圍->setTop(p_.window.離開->height() + 120);
+    列印範圍->setLeft(p_.window.離開->left());
 }
 
 void PrintPanel::紙張調整()
 {
-    const float windowWidth = s_.模擬分析->widthTwips();
-    const float windowHeight = s_.模擬分析->heightTwips();
+    const float windowWidth = p_.window.模擬分析->widthTwips();
+    const float windowHeight = p_.window.模擬分析->heightTwips();
     resize(*列印範圍, windowWidth, windowHeight);
     捲軸上下->hide();
     捲軸左右->hide();
@@ -469,7 +473,7 @@ void PrintPanel::列印預覽()
     preview_->setFontName(QStringLiteral("細明體"));
     if (const auto points = sheetPointSize(o.文字大小))
         preview_->setFontSize(*points);
-    drawSheetBody(*preview_, *measurer_, source_, o);
+    drawSheetBody(*preview_, *measurer_, document_.value(), sheetTotalsOf(document_), o);
 }
 
 void PrintPanel::確定列印()
@@ -477,7 +481,7 @@ void PrintPanel::確定列印()
     bool ok = false;
     const double copies = parseLenient(列印份數->textValue(), &ok);
     if (!ok || !printer_.setCopies(copies)) {
-        informUser(s_.services, s_.模擬分析,
+        informUser(p_.window.services, p_.window.模擬分析,
                    QStringLiteral("列印份數太多，印表機最多只能接受 %1 份，這次沒有列印。").arg(PrinterSurface::kMostCopies));
         return;
     }
@@ -486,8 +490,8 @@ void PrintPanel::確定列印()
     printer_.setFontName(QStringLiteral("細明體"));
     if (const auto points = sheetPointSize(o.文字大小))
         printer_.setFontSize(*points);
-    drawSheetBody(printer_, *measurer_, source_, o);
+    drawSheetBody(printer_, *measurer_, document_.value(), sheetTotalsOf(document_), o);
     printer_.endDocument();
     if (printer_.refused())
-        informUser(s_.services, s_.模擬分析, QStringLiteral("沒有可以使用的印表機，這次沒有列印。"));
+        informUser(p_.window.services, p_.window.模擬分析, QStringLiteral("沒有可以使用的印表機，這次沒有列印。"));
 }

@@ -3,22 +3,27 @@
 #include "ControlArray.h"
 #include "Controls.h"
 #include "PreviewSurface.h"
-#include "PrintSource.h"
 #include "PrinterSurface.h"
 #include "Sheet.h"
 
 #include <QPageSize>
 
-struct Shell;
+struct WindowPort;
+struct PrintingPort;
 
 // The print panel 列印範圍: closed, a small button under the exit image; open, it covers the main
 // window with the preview page Picture2, the options strip 選項欄(3) and the page-setup box
 // 選項欄(4). The sheet is drawn on the page by 列印預覽 and sent to the printer by 確定列印.
 class PrintPanel {
 public:
+    // The ports it reaches.
+    struct Ports {
+        WindowPort& window;
+        PrintingPort& printing;
+    };
     // Builds the closed panel with its open button; what the open panel shows waits for
     // buildInside, which must come before the panel opens.
-    explicit PrintPanel(Shell& shell);
+    PrintPanel(const Ports& ports, const AnalysisDocument& document);
     void buildInside();
 
     PictureBox* 列印範圍;
@@ -63,8 +68,8 @@ private:
     void copiesDown();
     SheetOptions options() const;
 
-    Shell& s_;
-    ShellSheetSource source_;
+    Ports p_;
+    const AnalysisDocument& document_;
     std::unique_ptr<PreviewSurface> preview_;
     std::unique_ptr<PreviewMeasurer> measurer_;
     PrinterSurface printer_;

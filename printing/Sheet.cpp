@@ -1,6 +1,6 @@
 #include "Sheet.h"
 
-#include "Categories.h"
+#include "AnalysisDocument.h"
 #include "Numbers.h"
 #include "SheetDrawing.h"
 
@@ -30,14 +30,18 @@ constexpr std::array<LineHeightEntry, 7> kLineHeights{{
 const QString kSeparator = QStringLiteral("   ");
 const QString kColon = QStringLiteral(":");
 
+// The words of the premises table, by the element of 說明項目A that shows each.
+const char* const kPremisesWords[8] = {"項目", "每月租金", "押金", "地址", "電話", "備註", "每天", "轉讓費"};
+
 using Ending = SheetDrawing::Ending;
 using TotalsCell = SheetDrawing::TotalsCell;
 
-// One drawing of the body: the window's controls, the panel's options and the working state.
+// One drawing of the body: the analysis, what its totals show, the panel's options and the
+// working state.
 class SheetBody {
 public:
-    SheetBody(SheetDrawing& d, const SheetSource& source, const SheetOptions& options)
-        : d_(d), src_(source), opt_(options)
+    SheetBody(SheetDrawing& d, const Analysis& analysis, const SheetTotals& totals, const SheetOptions& options)
+        : d_(d), a_(analysis), basic_(analysis.basic), totals_(totals), opt_(options)
     {
     }
 
@@ -48,10 +52,11 @@ public:
 
 private:
     // 列印篩選: with "ticked rows only" a row passes only when its include box is ticked.
-    bool passes(const QString& box, int index) const { return !opt_.列印勾選[0] || src_.ticked(box, index); }
-    QString cap(const QString& name, int index = -1) const { return src_.caption(name, index); }
-    // Row counts are 16-bit in the window; anything else is taken as far as it can go.
-    int rows(const QString& name, int index = -1) const { return std::clamp(src_.count(name, index), 0, 32767); }
+    bool passes(int basicBox) const { return !opt_.列印勾選[0] || basic_.基本勾選[static_cast<size_t>(basicBox)]; }
+    bool passes(const CostRow& row) const { return !opt_.列印勾選[0] || row.included; }
+    const QString& cell(BasicArray array, int element) const { return basic_.cell(array, element); }
+    const std::vector<CostRow>& rows(int table) const { return a_.tables[static_cast<size_t>(table)]; }
+    bool shown(BasicTable table) const { return basic_.tableShown[static_cast<size_t>(table)]; }
     // The following origin of a further table in the same block.
     qint32 followingY() const { return static_cast<qint32>(d_.currentY()) - 165; }
 
@@ -63,7 +68,9 @@ private:
     void boxedCell(const QString& text, qint32 left, qint32& right);
 
     SheetDrawing& d_;
-    const SheetSource& src_;
+    const Analysis& a_;
+    const BasicPart& basic_;
+    const SheetTotals& totals_;
     const SheetOptions& opt_;
 };
 
@@ -72,22 +79,22 @@ void SheetBody::basicBlock()
     if (!opt_.列印勾選[1])
         return;
     d_.takeOrigin(opt_.anchorLeft[0], opt_.anchorTop[0], 160.0);
-    if (src_.visible("房租表格"))
+    if (shown(BasicTable::Premises))
         premisesBox();
-    if (src_.visible("水電表格"))
+    if (shown(BasicTable::Utilities))
         utilitiesTable();
-    if (src_.visible("員工表格")) {
+    if (shown(BasicTable::Staff)) {
         staffSummaryTable();
         staffCostTable();
     }
     d_.placeAt(static_cast<int>(d_.originX()) - 90, d_.currentY() - d_.lineHeight());
-    d_.write(cap("基本共計", 0) + kSeparator + cap("基本共計", 1));
+    d_.write(totals_.基本共計[0] + kSeparator + totals_.基本共計[1]);
 }
 
 void SheetBody::premisesBox()
 {
-    const auto label = [&](int i) { return cap("說明項目A", i); };
-    const auto value = [&](int i) { return cap("基本租金", i); };
+    const auto label = [](int i) { return QString::fromUtf8(kPremisesWords[i]); };
+    const auto value = [&](int i) { return cell(BasicArray::基本租金, i); };
     const qint32 x0 = d_.originX();
     const qint32 y0 = d_.originY();
     const double lh = d_.lineHeight();
@@ -108,7 +115,7 @@ void SheetBody::premisesBox()
     ++n;
 
     const QString rent = label(1) + kColon + value(1) + kSeparator + label(6) + kColon + value(2);
-    if (passes("基本勾選", 0))
+    if (passes(0))
         nextLine(rent);
     d_.measure(rent);
 
@@ -119,8 +126,8 @@ void SheetBody::premisesBox()
     if (!opt_.列印勾選[0]) {
         nextLine(depositAndFee);
     } else {
-        const bool withDeposit = src_.ticked("基本勾選", 1);
-        const bool withFee = src_.ticked("基本勾選", 2);
+        const bool withDeposit = basic_.基本勾選[1];
+        const bool withFee = basic_.基本勾選[2];
         if (withDeposit && withFee)
             nextLine(depositAndFee);
         else if (withDeposit)
@@ -152,10 +159,10 @@ void SheetBody::premisesBox()
 void SheetBody::utilitiesTable()
 {
     d_.startTable({"項目", "每月", "每天", "備註"});
-    if (passes("基本勾選", 3))
-        d_.storeRow({"電費", cap("使用電費", 1), cap("使用電費", 2), cap("使用電費", 3)});
-    if (passes("基本勾選", 4))
-        d_.storeRow({"水費", cap("使用水費", 1), cap("使用水費", 2), cap("使用水費", 3)});
+    if (passes(3))
+        d_.storeRow({"電費", basic_.使用電費[1], basic_.使用電費[2], basic_.使用電費[3]});
+    if (passes(4))
+        d_.storeRow({"水費", basic_.使用水費[1], basic_.使用水費[2], basic_.使用水費[3]});
     d_.retakeOriginX(opt_.anchorLeft[0]);
     d_.drawTable(4, d_.originX(), followingY(), Ending::Open);
 }
@@ -163,29 +170,30 @@ void SheetBody::utilitiesTable()
 void SheetBody::staffSummaryTable()
 {
     d_.startTable({"項目", "每月工資", "人數", "共計", "每天伙食"});
-    d_.storeRow({"員工", cap("員工費用", 1), cap("員工費用", 2), cap("員工費用", 3), cap("員工費用", 4)});
+    const auto& staff = basic_.員工費用;
+    d_.storeRow({"員工", staff[1], staff[2], staff[3], staff[4]});
     d_.retakeOriginX(opt_.anchorLeft[0]);
     d_.drawTable(5, d_.originX(), followingY(), Ending::Open);
 }
 
 void SheetBody::staffCostTable()
 {
-    struct CostRow {
+    struct StaffRow {
         const char* label;
-        const char* cells;
+        BasicArray cells;
         int first;
         int box;
     };
-    static const CostRow kRows[] = {
-        {"員工", "員工費用", 6, 5},
-        {"伙食", "包吃費", 1, 6},
-        {"住宿", "包住費", 1, 7},
-        {"開銷", "住宿開銷", 1, 8},
+    static const StaffRow kRows[] = {
+        {"員工", BasicArray::員工費用, 6, 5},
+        {"伙食", BasicArray::包吃費, 1, 6},
+        {"住宿", BasicArray::包住費, 1, 7},
+        {"開銷", BasicArray::住宿開銷, 1, 8},
     };
     d_.startTable({"項目", "每月", "每天", "備註"});
-    for (const CostRow& r : kRows)
-        if (passes("基本勾選", r.box))
-            d_.storeRow({r.label, cap(r.cells, r.first), cap(r.cells, r.first + 1), cap(r.cells, r.first + 2)});
+    for (const StaffRow& r : kRows)
+        if (passes(r.box))
+            d_.storeRow({r.label, cell(r.cells, r.first), cell(r.cells, r.first + 1), cell(r.cells, r.first + 2)});
     d_.retakeOriginX(opt_.anchorLeft[0]);
     d_.drawTable(4, d_.originX(), followingY(), Ending::Open);
 }
@@ -195,19 +203,15 @@ void SheetBody::equipmentBlock()
     if (!opt_.列印勾選[2])
         return;
     d_.startTable({"名稱", "金額", "數量", "共計", "備註"});
-    for (const Category& category : equipmentCategories()) {
-        const QString& p = category.prefix;
-        const int count = rows("設備明細筆數", category.k);
-        for (int i = 0; i < count; ++i)
-            if (passes(p + "勾選", i))
-                d_.storeRow({cap(p + "名稱", i), cap(p + "金額", i), cap(p + "數量", i), cap(p + "共計", i),
-                             cap(p + "備註", i)});
-    }
+    for (int k = 0; k < kEquipmentTableCount; ++k)
+        for (const CostRow& r : rows(k))
+            if (passes(r))
+                d_.storeRow({r.name, r.price, r.quantity, r.total, r.remark});
     d_.takeOrigin(opt_.anchorLeft[1], opt_.anchorTop[1], 0.0);
     d_.drawTable(5, d_.originX(), d_.originY(), Ending::Closed);
     QList<TotalsCell> cells;
-    for (int c = 0; c < 12; c += 2)
-        cells.append({cap("總結說明", c), cap("總結說明", c + 1), true});
+    for (size_t c = 0; c < 12; c += 2)
+        cells.append({totals_.總結說明[c], totals_.總結說明[c + 1], true});
     d_.drawTotalsCells(cells);
 }
 
@@ -216,11 +220,9 @@ void SheetBody::materialsBlock()
     if (!opt_.列印勾選[3])
         return;
     d_.startTable({"製造材料", "金額", "數量", "共計", "備註"});
-    const int count = rows("材料明細筆數");
-    for (int i = 0; i < count; ++i)
-        if (passes("材料勾選", i))
-            d_.storeRow(
-                {cap("材料名稱", i), cap("材料金額", i), cap("材料數量", i), cap("材料共計", i), cap("材料備註", i)});
+    for (const CostRow& r : rows(kMaterialsTable))
+        if (passes(r))
+            d_.storeRow({r.name, r.price, r.quantity, r.total, r.remark});
     d_.takeOrigin(opt_.anchorLeft[2], opt_.anchorTop[2], 0.0);
     d_.drawTable(5, d_.originX(), d_.originY(), Ending::Open);
     goodsTable();
@@ -229,18 +231,17 @@ void SheetBody::materialsBlock()
 void SheetBody::goodsTable()
 {
     d_.startTable({"出售商品", "金額", "數量", "共計", "出售價", "利潤", "備註"});
-    const int count = rows("商品明細筆數");
-    for (int i = 0; i < count; ++i)
-        if (passes("商品勾選", i))
-            d_.storeRow({cap("商品名稱", i), cap("商品金額", i), cap("商品數量", i), cap("商品共計", i),
-                         cap("商品售價", i), cap("商品利潤", i), cap("商品備註", i)});
+    for (const CostRow& r : rows(kGoodsTable))
+        if (passes(r))
+            d_.storeRow({r.name, r.price, r.quantity, r.total, r.salePrice, r.profit, r.remark});
     d_.retakeOriginX(opt_.anchorLeft[2]);
     d_.drawTable(7, d_.originX(), followingY(), Ending::Closed);
+    const auto& t = totals_.總結說明;
     d_.drawTotalsCells({
-        {cap("總結說明", 20), cap("總結說明", 21), true},
-        {cap("總結說明", 22), cap("總結說明", 23), true},
-        {cap("總結說明", 24), cap("總結說明", 25), true},
-        {cap("總結說明", 26), QString(), false},
+        {t[20], t[21], true},
+        {t[22], t[23], true},
+        {t[24], t[25], true},
+        {t[26], QString(), false},
     });
 }
 
@@ -268,11 +269,11 @@ void SheetBody::summaryBlock()
         return;
     d_.takeOrigin(opt_.anchorLeft[3], opt_.anchorTop[3], 0.0);
     const QString texts[] = {
-        "預估投資金額" + cap("預估金額"),
-        cap("成本總計", 0),
-        "回本期限:" + cap("回收期限", 0) + cap("回收期限", 1),
-        cap("成本總計", 2),
-        cap("成本總計", 3),
+        "預估投資金額" + a_.預估金額,
+        totals_.成本總計[0],
+        "回本期限:" + a_.回收年 + a_.回收月,
+        totals_.成本總計[2],
+        totals_.成本總計[3],
     };
     qint32 right = 0;
     boxedCell(texts[0], d_.originX() - 90, right);
@@ -313,7 +314,24 @@ int lineHeightFor(const QString& sizeText)
     return best;
 }
 
-void drawSheetBody(SheetSurface& surface, SheetMeasurer& measurer, const SheetSource& source,
+SheetTotals sheetTotalsOf(const AnalysisDocument& document)
+{
+    SheetTotals t;
+    const Figures& f = document.figures();
+    for (int i = 0; i < 2; ++i)
+        t.基本共計[static_cast<size_t>(i)] = basicTotalsCaption(i, f, document.basicWorked());
+    for (int i = 0; i < 12; ++i)
+        t.總結說明[static_cast<size_t>(i)] = equipmentTotalsCaption(i, f, document.tableLook(i < 10 ? i : 0));
+    for (int i = kFirstMaterialsTotal; i < kFirstMaterialsTotal + kMaterialsTotals; ++i) {
+        const int table = i == 20 || i == 21 ? kMaterialsTable : kGoodsTable;
+        t.總結說明[static_cast<size_t>(i)] = materialsBarCaption(i, f, document.tableLook(table));
+    }
+    for (int i = 0; i < 4; ++i)
+        t.成本總計[static_cast<size_t>(i)] = summaryCaption(i, f, document.summaryWorked());
+    return t;
+}
+
+void drawSheetBody(SheetSurface& surface, SheetMeasurer& measurer, const Analysis& analysis, const SheetTotals& totals,
                    const SheetOptions& options)
 {
     SheetDrawing drawing(surface, measurer);
@@ -322,7 +340,7 @@ void drawSheetBody(SheetSurface& surface, SheetMeasurer& measurer, const SheetSo
         measurer.setFontSize(*size);
     drawing.setLineHeight(lineHeightFor(options.文字大小));
 
-    SheetBody body(drawing, source, options);
+    SheetBody body(drawing, analysis, totals, options);
     body.basicBlock();
     body.equipmentBlock();
     body.materialsBlock();

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "SheetSource.h"
+#include "Analysis.h"
 #include "SheetSurface.h"
 
 #include <QString>
 
+#include <array>
 #include <optional>
+
+class AnalysisDocument;
 
 // The print panel's own state that the sheet reads (the panel fills it at each drawing).
 struct SheetOptions {
@@ -15,8 +18,18 @@ struct SheetOptions {
     QString 文字大小 = "11";
 };
 
-// The common part of both procedures: measuring reset, 行高 choice, blocks 1..4.
-void drawSheetBody(SheetSurface& surface, SheetMeasurer& measurer, const SheetSource& source,
+// What the totals labels show, as the sheet prints them: 基本共計(0..1), 總結說明(0..11 and 20..26)
+// and 成本總計(0..3).
+struct SheetTotals {
+    std::array<QString, 2> 基本共計;
+    std::array<QString, 27> 總結說明;
+    std::array<QString, 4> 成本總計;
+};
+SheetTotals sheetTotalsOf(const AnalysisDocument& document);
+
+// The common part of both procedures: measuring reset, 行高 choice, blocks 1..4, drawn from the
+// analysis and its totals.
+void drawSheetBody(SheetSurface& surface, SheetMeasurer& measurer, const Analysis& analysis, const SheetTotals& totals,
                    const SheetOptions& options);
 int lineHeightFor(const QString& sizeText); // 行高表 with the failure rule of the sheet
 

@@ -2,24 +2,16 @@
 
 #include "AnalysisDocument.h"
 #include "RecordBlock.h"
-#include "Shell.h"
+#include "RecordFile.h"
+#include "WindowPort.h"
+#include "Timers.h"
+#include "BasicPort.h"
+#include "EquipmentPort.h"
+#include "MaterialsPort.h"
+#include "ShellCalls.h"
 #include "ShownTogether.h"
-#include "TextTable.h"
 
 namespace {
-
-// The basic cells are the document's; the basic frame shows them.
-void setBasicCell(AnalysisDocument* document, BasicArray array, int i, const QString& text)
-{
-    if (document)
-        document->setBasicCell(array, i, text);
-}
-
-void setCaption(const ControlArray<Label>* cells, int i, const QString& text)
-{
-    if (Label* cell = cells ? cells->at(i) : nullptr)
-        cell->setCaption(text);
-}
 
 // A frame the load shows stands at its design place; one already shown stays where it is.
 void showAt(PictureBox* frame, float left, float top)
@@ -30,60 +22,33 @@ void showAt(PictureBox* frame, float left, float top)
     frame->show();
 }
 
-void showHeaders(const ControlArray<Label>* headers, int first, int last)
+bool anyRows(const Analysis& a, int first, int last)
 {
-    const Label* head = headers ? headers->at(first) : nullptr;
-    if (!head || head->visible())
-        return;
-    for (int i = first; i <= last; ++i)
-        if (Label* h = headers->at(i))
-            h->show();
+    for (int t = first; t <= last; ++t)
+        if (!a.tables[static_cast<size_t>(t)].empty())
+            return true;
+    return false;
 }
 
 } // namespace
 
-RecordLoad::RecordLoad(Shell& shell, AnalysisDocument& document) : s_(shell), document_(document) {}
+RecordLoad::RecordLoad(const Ports& ports, AnalysisDocument& document) : p_(ports), document_(document) {}
 
 bool RecordLoad::load(const QString& name)
 {
-    const std::optional<QByteArray> bytes = RecordFile(s_.folder).read();
+    const std::optional<QByteArray> bytes = RecordFile(p_.window.folder).read();
     if (!bytes)
         return false;
-    const ShownTogether rows({s_.設備類, s_.材料類});
-    for (const 記錄行& line : linesNamed(*bytes, name))
-        apply(line);
+    const Analysis analysis = analysisOfBlock(linesNamed(*bytes, name));
+    const ShownTogether rows({p_.equipment.設備類, p_.materials.材料類});
+    // The views fill their cells, include boxes and rows from the document.
+    document_.load(analysis);
+    openFrames(analysis);
     arrange();
     return true;
 }
 
-void RecordLoad::apply(const 記錄行& line)
-{
-    const QString& m = line.marker;
-    if (m == marker::場地)
-        premisesLine(line);
-    else if (m == marker::電費)
-        utilitiesLine(BasicArray::使用電費, 3, line);
-    else if (m == marker::水費)
-        utilitiesLine(BasicArray::使用水費, 4, line);
-    else if (m == marker::員工 || m == marker::包吃 || m == marker::包住 || m == marker::開銷)
-        staffLine(line);
-    else if (const int k = marker::equipmentCategoryOf(m); k >= 0)
-        equipmentLine(k, line);
-    else if (m == marker::材料)
-        materialsLine(0, line);
-    else if (m == marker::商品)
-        materialsLine(1, line);
-    else if (m == marker::回收期限)
-        paybackLine(line);
-}
-
-void RecordLoad::showBasicFrame() { showAt(s_.基本開銷, 240, 720); }
-
-void RecordLoad::setBasicInclude(int box, const QString& value)
-{
-    if (CheckBox* b = s_.基本勾選 ? s_.基本勾選->at(box) : nullptr)
-        b->setValue(includeLenient(value) ? 1 : 0);
-}
+void RecordLoad::showBasicFrame() { showAt(p_.basic.基本開銷, 240, 720); }
 
 void RecordLoad::openTable(PictureBox* table, PictureBox* panel)
 {
@@ -93,140 +58,51 @@ void RecordLoad::openTable(PictureBox* table, PictureBox* panel)
     panel->setWidth(table->width());
 }
 
-void RecordLoad::premisesLine(const 記錄行& line)
+void RecordLoad::openFrames(const Analysis& a)
 {
-    for (int i = 0; i <= 6; ++i)
-        setBasicCell(s_.document, BasicArray::基本租金, i, line.value(i + 1));
-    for (int box = 0; box < 3; ++box)
-        setBasicInclude(box, line.value(8 + box));
-    showBasicFrame();
-    s_.房租表格->setLeft(-10);
-    openTable(s_.房租表格, s_.門面窗);
-    if (s_.document)
-        s_.document->setBasicTableShown(BasicTable::Premises, true);
-    Shell::call(s_.場地輸入清除);
-}
-
-void RecordLoad::utilitiesLine(BasicArray cells, int box, const 記錄行& line)
-{
-    for (int i = 1; i <= 3; ++i)
-        setBasicCell(s_.document, cells, i, line.value(i));
-    setBasicInclude(box, line.value(4));
-    showBasicFrame();
-    openTable(s_.水電表格, s_.電費窗);
-    if (s_.document)
-        s_.document->setBasicTableShown(BasicTable::Utilities, true);
-    s_.水電設定->hide();
-}
-
-void RecordLoad::staffLine(const 記錄行& line)
-{
-    const QString& m = line.marker;
-    if (m == marker::員工) {
-        const int cells[] = {1, 2, 3, 6, 7, 8};
-        for (int i = 0; i < 6; ++i)
-            setBasicCell(s_.document, BasicArray::員工費用, cells[i], line.value(i + 1));
-        setBasicInclude(5, line.value(7));
-    } else if (m == marker::包吃) {
-        setBasicCell(s_.document, BasicArray::員工費用, 4, line.value(1));
-        for (int i = 1; i <= 3; ++i)
-            setBasicCell(s_.document, BasicArray::包吃費, i, line.value(i + 1));
-        setBasicInclude(6, line.value(5));
-    } else {
-        const bool rent = m == marker::包住;
-        for (int i = 1; i <= 3; ++i)
-            setBasicCell(s_.document, rent ? BasicArray::包住費 : BasicArray::住宿開銷, i, line.value(i));
-        setBasicInclude(rent ? 7 : 8, line.value(4));
+    const auto& shown = a.basic.tableShown;
+    if (shown[static_cast<size_t>(BasicTable::Premises)]) {
+        showBasicFrame();
+        p_.basic.房租表格->setLeft(-10);
+        openTable(p_.basic.房租表格, p_.basic.門面窗);
+        ShellCalls::call(p_.basic.場地輸入清除);
     }
-    showBasicFrame();
-    s_.招聘人員->hide();
-    openTable(s_.員工表格, s_.員工窗);
-    if (s_.document)
-        s_.document->setBasicTableShown(BasicTable::Staff, true);
-}
-
-void RecordLoad::equipmentLine(int k, const 記錄行& line)
-{
-    // A row beyond the table is left out.
-    if (!TextTable::validRow(s_.設備明細筆數[k]))
-        return;
-    showAt(s_.增加設備框, 0, 120);
-    if (Label* heading = s_.設備說明 ? s_.設備說明->at(k) : nullptr)
-        heading->show();
-    CostRow row;
-    row.name = line.value(1);
-    row.price = line.value(2);
-    row.quantity = line.value(3);
-    row.total = line.value(4);
-    row.remark = line.value(5);
-    row.included = equipmentInclude(k, line.value(6)).value_or(false);
-    const int n = document_.addRow(k, row);
-    const Shell::EquipmentRows& r = s_.設備列[k];
-    showFileTexts({r.名稱, r.金額, r.數量, r.共計, r.備註}, n, line);
-}
-
-void RecordLoad::materialsLine(int table, const 記錄行& line)
-{
-    const bool goods = table == 1;
-    if (!TextTable::validRow(goods ? s_.商品明細筆數 : s_.材料明細筆數))
-        return;
-    s_.增加材料框->show();
-    showHeaders(s_.materials.開頭說明, goods ? 20 : 10, goods ? 26 : 14);
-    CostRow row;
-    row.name = line.value(1);
-    row.price = line.value(2);
-    row.quantity = line.value(3);
-    row.total = line.value(4);
-    if (goods) {
-        row.salePrice = line.value(5);
-        row.profit = line.value(6);
-        row.remark = line.value(7);
-        row.included = includeLenient(line.value(8));
-    } else {
-        row.remark = line.value(5);
-        row.included = includeLenient(line.value(6));
+    if (shown[static_cast<size_t>(BasicTable::Utilities)]) {
+        showBasicFrame();
+        openTable(p_.basic.水電表格, p_.basic.電費窗);
+        p_.basic.水電設定->hide();
     }
-    const int n = document_.addRow(goods ? kGoodsTable : kMaterialsTable, row);
-    const std::vector<const ControlArray<Label>*> cells =
-        goods
-            ? std::vector<const ControlArray<Label>*>{s_.商品名稱, s_.商品金額, s_.商品數量, s_.商品共計,
-                                                      s_.商品售價, s_.商品利潤, s_.商品備註}
-            : std::vector<const ControlArray<Label>*>{s_.材料名稱, s_.材料金額, s_.材料數量, s_.材料共計, s_.材料備註};
-    showFileTexts(cells, n, line);
-}
+    if (shown[static_cast<size_t>(BasicTable::Staff)]) {
+        showBasicFrame();
+        p_.basic.招聘人員->hide();
+        openTable(p_.basic.員工表格, p_.basic.員工窗);
+    }
+    if (anyRows(a, 0, kEquipmentTableCount - 1))
+        showAt(p_.equipment.增加設備框, 0, 120);
+    if (anyRows(a, kMaterialsTable, kGoodsTable))
+        p_.materials.增加材料框->show();
 
-void RecordLoad::showFileTexts(const std::vector<const ControlArray<Label>*>& cells, int n, const 記錄行& line)
-{
-    if (n < 0)
-        return;
-    for (size_t c = 0; c < cells.size(); ++c)
-        setCaption(cells[c], n, line.value(static_cast<int>(c) + 1));
-}
-
-void RecordLoad::paybackLine(const 記錄行& line)
-{
-    showAt(s_.總計框, s_.總計框->left(), 120);
+    showAt(p_.window.總計框, p_.window.總計框->left(), 120);
     // The estimate's own change handling opens the basic frame when the estimate is not the
     // fresh window's.
-    s_.預估金額->setTextValue(line.value(1));
-    s_.回收期限->at(0)->setTextValue(line.value(2));
-    s_.回收期限->at(1)->setTextValue(line.value(3));
+    p_.window.預估金額->setTextValue(a.預估金額);
+    p_.window.回收期限->at(0)->setTextValue(a.回收年);
+    p_.window.回收期限->at(1)->setTextValue(a.回收月);
 }
 
 void RecordLoad::arrange()
 {
-    showAt(s_.總計框, s_.總計框->left(), 120);
-    if (s_.基本開銷->visible()) {
-        Shell::call(s_.基本表格排列);
-        Shell::switchOn(s_.基本總計算);
+    if (p_.basic.基本開銷->visible()) {
+        ShellCalls::call(p_.basic.基本表格排列);
+        ShellCalls::switchOn(p_.timers.基本總計算);
     }
-    if (s_.增加設備框->visible()) {
-        Shell::call(s_.表格排列);
-        s_.增加設備框->setHeight(s_.設備類->top() + s_.設備類->height());
+    if (p_.equipment.增加設備框->visible()) {
+        ShellCalls::call(p_.equipment.表格排列);
+        p_.equipment.增加設備框->setHeight(p_.equipment.設備類->top() + p_.equipment.設備類->height());
     }
-    if (s_.增加材料框->visible()) {
-        Shell::call(s_.表格排列二);
-        s_.增加材料框->bringToFront();
-        s_.增加材料框->setHeight(s_.材料類->top() + s_.材料類->height());
+    if (p_.materials.增加材料框->visible()) {
+        ShellCalls::call(p_.materials.表格排列二);
+        p_.materials.增加材料框->bringToFront();
+        p_.materials.增加材料框->setHeight(p_.materials.材料類->top() + p_.materials.材料類->height());
     }
 }

@@ -1,9 +1,11 @@
 #include "SaveWindow.h"
 
+#include "AnalysisDocument.h"
 #include "Pictures.h"
+#include "RecordBlock.h"
 #include "RecordFile.h"
-#include "RecordSave.h"
-#include "Shell.h"
+#include "WindowPort.h"
+#include "ShellCalls.h"
 #include "StartWindow.h"
 #include "TextFilters.h"
 
@@ -17,12 +19,13 @@ bool namesSomething(const QString& name) { return !name.trimmed().isEmpty(); }
 
 } // namespace
 
-SaveWindow::SaveWindow(Shell& shell, StartWindow& start) : s_(shell), start_(start)
+SaveWindow::SaveWindow(const Ports& ports, StartWindow& start, const AnalysisDocument& document)
+    : p_(ports), start_(start), document_(document)
 {
-    s_.圖庫->addFile(QStringLiteral("儲存圖(0)"), pictures::kSaveButton);
-    s_.圖庫->addFile(QStringLiteral("儲存圖(1)"), pictures::kSaveButtonDown);
+    p_.window.圖庫->addFile(QStringLiteral("儲存圖(0)"), pictures::kSaveButton);
+    p_.window.圖庫->addFile(QStringLiteral("儲存圖(1)"), pictures::kSaveButtonDown);
     build();
-    if (Image* image = s_.儲存此格式) {
+    if (Image* image = p_.window.儲存此格式) {
         image->onMouseDown = [this](const MouseArgs&) { press(); };
         image->onMouseUp = [this](const MouseArgs&) { open(); };
     }
@@ -37,7 +40,7 @@ void SaveWindow::build()
     w->place(0, 0, 4215, 1575);
     w->setPictureFile(pictures::kSaveWindow);
     w->hide();
-    s_.模擬分析->addTabPanel(w);
+    p_.window.模擬分析->addTabPanel(w);
 
     存檔方式.setParent(w);
     const QString captions[] = {QStringLiteral("覆蓋"), QStringLiteral("另儲"), QStringLiteral("取消")};
@@ -110,23 +113,23 @@ void SaveWindow::escapeCancels(int& key)
 
 void SaveWindow::press()
 {
-    if (s_.儲存此格式)
-        s_.儲存此格式->setPicture(*s_.圖庫, QStringLiteral("儲存圖(1)"));
+    if (p_.window.儲存此格式)
+        p_.window.儲存此格式->setPicture(*p_.window.圖庫, QStringLiteral("儲存圖(1)"));
 }
 
 bool SaveWindow::loadedOrSaved() const { return start_.存取檔案窗(0)->tag() == QStringLiteral("1"); }
 
 void SaveWindow::open()
 {
-    if (s_.儲存此格式)
-        s_.儲存此格式->setPicture(*s_.圖庫, QStringLiteral("儲存圖(0)"));
+    if (p_.window.儲存此格式)
+        p_.window.儲存此格式->setPicture(*p_.window.圖庫, QStringLiteral("儲存圖(0)"));
     PictureBox* w = window();
-    w->setTop(s_.模擬分析->heightTwips() / 2 - w->height() / 2);
-    w->setLeft(s_.模擬分析->widthTwips() / 2 - w->width() / 2);
+    w->setTop(p_.window.模擬分析->heightTwips() / 2 - w->height() / 2);
+    w->setLeft(p_.window.模擬分析->widthTwips() / 2 - w->width() / 2);
     w->show();
     w->bringToFront();
 
-    const RecordFile file(s_.folder);
+    const RecordFile file(p_.window.folder);
     takenNames_ = namesInFile(file.read().value_or(QByteArray()));
     takenNames_ += start_.session.savedThisRun;
 
@@ -248,12 +251,12 @@ void SaveWindow::save()
 
 bool SaveWindow::write(const QString& name, bool replace)
 {
-    const EncodedBlock block = encodeBlock(collectBlock(name, analysisTextsOf(s_)));
+    const EncodedBlock block = encodeBlock(collectBlock(name, document_.value()));
     if (block.refused) {
         inform(QStringLiteral("「%1」含有不能存入 成本分析_資料 檔案的字元，沒有儲存。").arg(*block.refused));
         return false;
     }
-    const RecordFile file(s_.folder, *ops_);
+    const RecordFile file(p_.window.folder, *ops_);
     const QString done = QStringLiteral("完成 [ ") + name + QStringLiteral(" ] 成本資料儲存");
     QString told = done;
     if (replace) {
@@ -305,4 +308,4 @@ void SaveWindow::remember(const QString& name)
     takenNames_.append(name);
 }
 
-void SaveWindow::inform(const QString& text) const { informUser(s_.services, s_.模擬分析, text); }
+void SaveWindow::inform(const QString& text) const { informUser(p_.window.services, p_.window.模擬分析, text); }

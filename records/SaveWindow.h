@@ -6,7 +6,8 @@
 
 #include <QStringList>
 
-struct Shell;
+class AnalysisDocument;
+struct WindowPort;
 class StartWindow;
 
 // The save window 存取檔案窗(1), opened by the save image of the summary bar: a name for a new
@@ -14,7 +15,11 @@ class StartWindow;
 // another name, or cancel.
 class SaveWindow {
 public:
-    SaveWindow(Shell& shell, StartWindow& start);
+    // The ports it reaches.
+    struct Ports {
+        WindowPort& window;
+    };
+    SaveWindow(const Ports& ports, StartWindow& start, const AnalysisDocument& document);
 
     PictureBox* window() const;          // 存取檔案窗(1)
     PictureBox* namePanel() const;       // 存取檔案窗(2)
@@ -39,7 +44,7 @@ private:
     void saveAs();
     void cancel();
     void save();
-    // Writes the window's analysis under the name, appended or in place of its old lines; on
+    // Writes the document's analysis under the name, appended or in place of its old lines; on
     // success shows the completion message and closes the window.
     bool write(const QString& name, bool replace);
     // The name "覆蓋" replaces: the taken name the name box holds, else the analysis last loaded
@@ -51,8 +56,9 @@ private:
     // The name now stands in the file: it is taken, and "覆蓋" replaces it.
     void remember(const QString& name);
 
-    Shell& s_;
+    Ports p_;
     StartWindow& start_;
+    const AnalysisDocument& document_;
     // The names of the record file, read when the window opens, with those saved since.
     QStringList takenNames_;
     FileOps* ops_ = &systemFileOps();

@@ -5,12 +5,28 @@
 #include "RecordSession.h"
 
 class AnalysisDocument;
-struct Shell;
+struct WindowPort;
+struct LayoutServices;
+struct Timers;
+struct BasicPort;
+struct EquipmentPort;
+struct MaterialsPort;
+struct PrintingPort;
 
 // The start screen: a new analysis, or one of the saved ones.
 class StartWindow {
 public:
-    StartWindow(Shell& shell, AnalysisDocument& document);
+    // The ports it reaches.
+    struct Ports {
+        WindowPort& window;
+        LayoutServices& layout;
+        Timers& timers;
+        BasicPort& basic;
+        EquipmentPort& equipment;
+        MaterialsPort& materials;
+        PrintingPort& printing;
+    };
+    StartWindow(const Ports& ports, AnalysisDocument& document);
 
     // (0) the start screen; (1) the save window and (2) its name panel belong to the SaveWindow.
     ControlArray<PictureBox> 存取檔案窗;
@@ -26,7 +42,7 @@ private:
     void release(int i);
     void fillList();
     void listClicked();
-    Shell& s_;
+    Ports p_;
     AnalysisDocument& document_;
     // The list holds only the line that says there is no record file.
     bool placeholder_ = false;

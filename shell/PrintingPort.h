@@ -11,8 +11,4 @@ struct PrintingPort {
     PictureBox* 列印範圍 = nullptr; // the collapsed print panel; the start window puts it away
     // Puts the closed panel under the exit again when the window changed size.
     std::function<void()> fitPanelToWindow;
-
-    // The summary captions the printed sheet repeats (the estimate and the payback period it
-    // reads through the window's port); app fills it in when it builds the summary bar.
-    ControlArray<Label>* 成本總計 = nullptr;
 };

@@ -7,14 +7,10 @@
 
 #include <QString>
 
-class AnalysisDocument;
-
 // Filled by app: the main window, its work area and what every subsystem draws on or asks of it.
 struct WindowPort {
     QString folder; // the program's folder, where the data files live
     Services services;
-    // The analysis the window shows (app's).
-    AnalysisDocument* document = nullptr;
 
     Form* 模擬分析 = nullptr;
     PictureBox* 限制範圍 = nullptr;

@@ -160,16 +160,24 @@ TEST(Document, TheMaterialsCountTowardTheTotalWhileTheirSectionIsOpen)
     EXPECT_EQ(d.figures().summary.total, 100);
 }
 
-TEST(Document, ALoadWorksTheTotalsOutAgainAndTellsOfTheWhole)
+TEST(Document, ALoadKeepsTheSavedTotalsUntilEachTableSettlesThemAndTellsOfTheWhole)
 {
     Analysis saved = smallShop();
     saved.tables[0][0].total = QStringLiteral("999"); // as a record may hold it
+    saved.tables[kGoodsTable][1].profit.clear();
     AnalysisDocument d;
     Heard heard(d);
     d.load(saved);
     EXPECT_EQ(heard.last().part, AnalysisPart::Whole);
+    EXPECT_EQ(d.value().tables[0][0].total, QStringLiteral("999"));
+    EXPECT_EQ(d.figures().tables[0].amount, figuresOf(smallShop()).tables[0].amount);
+    EXPECT_TRUE(d.settleLoadedTotals(0));
+    EXPECT_FALSE(d.settleLoadedTotals(0));
     EXPECT_EQ(d.value().tables[0][0].total, QStringLiteral("240"));
+    EXPECT_EQ(d.value().tables[kGoodsTable][1].profit, QString());
+    EXPECT_TRUE(d.settleLoadedTotals(kGoodsTable));
     EXPECT_EQ(d.value().tables[kGoodsTable][1].profit, QStringLiteral("-40"));
+    EXPECT_FALSE(d.settleLoadedTotals(1)); // a table the analysis left empty
     EXPECT_EQ(d.tableLook(0), TotalsLook::Worked);
     EXPECT_EQ(d.tableLook(1), TotalsLook::Design);
     EXPECT_TRUE(d.basicWorked());

@@ -105,27 +105,30 @@ TEST(BasicFigures, TheTickedCellsInTheOrderOfTheirBoxes)
     EXPECT_EQ(basicMonthlyTotal(ticked), 294);
 }
 
-TEST(SummaryFigures, ASumThatIsNotFiniteLeavesTheTotalShownBefore)
+TEST(SummaryFigures, ASumThatIsNotFiniteStaysSoAndNeedsNoIncome)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
         double equipment, materials, basic;
         bool open;
-        std::optional<double> before;
-        std::optional<double> total;
+        double total;
     } cases[] = {
-        {100, 50, 10, false, std::nullopt, 110},
-        {100, 50, 10, true, std::nullopt, 160},
-        {inf, 50, 10, true, 7, 7},
-        {inf, 50, 10, false, std::nullopt, std::nullopt},
-        // With the materials open and their sum not finite, the sum without them stands.
-        {100, inf, 10, true, 7, 110},
-        {0.1, 0.2, 0, true, std::nullopt, 0.3},
+        {100, 50, 10, false, 110},
+        {100, 50, 10, true, 160},
+        {inf, 50, 10, true, inf},
+        {inf, 50, 10, false, inf},
+        // The materials count only while open, an overflow among them too.
+        {100, inf, 10, true, inf},
+        {100, inf, 10, false, 110},
+        {0.1, 0.2, 0, true, 0.3},
     };
     for (const auto& c : cases) {
-        const SummaryFigures s =
-            summaryFigures(c.equipment, c.materials, c.basic, c.open, c.before, u("1年"), u("月"));
-        EXPECT_EQ(s.total, c.total) << c.equipment << " " << c.materials << " " << c.basic;
+        const SummaryFigures s = summaryFigures(c.equipment, c.materials, c.basic, c.open, u("1年"), u("月"));
+        ASSERT_TRUE(s.total) << c.equipment << " " << c.materials << " " << c.basic;
+        EXPECT_EQ(*s.total, c.total) << c.equipment << " " << c.materials << " " << c.basic;
+        if (!std::isfinite(c.total)) {
+            EXPECT_FALSE(s.monthly);
+        }
     }
 }
 
@@ -143,7 +146,7 @@ TEST(SummaryFigures, TheIncomesFollowThePaybackPeriod)
         {1e300, "1年", "月", "", ""}, // past the money range
     };
     for (const auto& c : cases) {
-        const SummaryFigures s = summaryFigures(c.total, 0, 0, false, std::nullopt, u(c.years), u(c.months));
+        const SummaryFigures s = summaryFigures(c.total, 0, 0, false, u(c.years), u(c.months));
         EXPECT_EQ(s.monthly ? s.monthly->text() : QString(), u(c.monthly)) << c.total << c.years << c.months;
         EXPECT_EQ(s.daily ? s.daily->text() : QString(), u(c.daily)) << c.total << c.years << c.months;
     }

@@ -50,6 +50,10 @@ TEST(TotalsCaptions, TheBasicTotalsAndTheSummaryShowTheirDesignTextsUntilWorkedO
     EXPECT_EQ(basicTotalsCaption(1, f, false), u("每天基本開支 : 0"));
     EXPECT_EQ(basicTotalsCaption(0, f, true), u("每月基本開支 65000"));
     EXPECT_EQ(basicTotalsCaption(1, f, true), u("每天基本開支 2166"));
+    Figures unpublished = f;
+    unpublished.basicMonthly = 3000; // changed since the basic totals last ran
+    EXPECT_EQ(basicTotalsCaption(0, unpublished, true), u("每月基本開支 65000"));
+    EXPECT_EQ(basicTotalsCaption(1, unpublished, true), u("每天基本開支 2166"));
 
     const struct {
         int i;
@@ -64,7 +68,7 @@ TEST(TotalsCaptions, TheBasicTotalsAndTheSummaryShowTheirDesignTextsUntilWorkedO
         EXPECT_EQ(summaryCaption(c.i, f, c.worked), u(c.caption)) << c.i << c.worked;
 
     // No payback period: no income is needed; no total yet: the design text stays.
-    f.summary = summaryFigures(100, 0, 0, false, std::nullopt, u("年"), u("月"));
+    f.summary = summaryFigures(100, 0, 0, false, u("年"), u("月"));
     EXPECT_EQ(summaryCaption(2, f, true), u("每月需收入 0"));
     EXPECT_EQ(summaryCaption(3, f, true), u("每天需收入 0"));
     f.summary.total.reset();

@@ -31,16 +31,23 @@ protected:
         Analysis a;
         a.tables[0] = {amount(equipment)};
         a.tables[kMaterialsTable] = {amount(QString::number(materials, 'f', 0))};
+        a.materialsOpen = window->document.value().materialsOpen;
         window->document.load(a);
         // The basic total as the basic totals last showed it: one ticked rent.
         window->document.setBasicCell(BasicArray::基本租金, 1, QString::number(basic, 'f', 0));
         window->document.setBasicIncluded(0, true);
         window->document.publishBasicTotal();
     }
+    QString monthlyIncome() const
+    {
+        const auto& monthly = window->document.figures().summary.monthly;
+        return monthly ? monthly->text() : QString();
+    }
     void period(const QString& years, const QString& months)
     {
         summary->回收期限(0)->setTextValue(years);
         summary->回收期限(1)->setTextValue(months);
+        window->document.setPayback(years, months);
         summary->總結合計.switchOn();
         runTimers();
     }
@@ -53,9 +60,8 @@ TEST_F(Summary, IncomesAreRoundedToFourDecimalsBeforeTheirWholePart)
     publish(30000, 70000);
     period(QStringLiteral("1年"), QStringLiteral("月"));
     EXPECT_EQ(caption(0), QStringLiteral("共計投資金額 100000"));
-    EXPECT_EQ(summary->成本總計(0)->tag(), QStringLiteral("100000"));
     EXPECT_EQ(caption(2), QStringLiteral("每月需收入 8333"));
-    EXPECT_EQ(summary->成本總計(2)->tag(), QStringLiteral("8333.3333"));
+    EXPECT_EQ(monthlyIncome(), QStringLiteral("8333.3333"));
     EXPECT_EQ(caption(3), QStringLiteral("每天需收入 277"));
 }
 
@@ -64,10 +70,10 @@ TEST_F(Summary, MaterialsCountOnlyWhileTheirFrameIsOpen)
     publish(30000, 70000, 5000);
     period(QStringLiteral("1年"), QStringLiteral("月"));
     EXPECT_EQ(caption(0), QStringLiteral("共計投資金額 100000"));
-    shell->增加材料框->show();
+    window->document.setMaterialsOpen(true);
     period(QStringLiteral("1年"), QStringLiteral("月"));
     EXPECT_EQ(caption(0), QStringLiteral("共計投資金額 105000"));
-    shell->增加材料框->hide();
+    window->document.setMaterialsOpen(false);
     period(QStringLiteral("1年"), QStringLiteral("月"));
     EXPECT_EQ(caption(0), QStringLiteral("共計投資金額 100000"));
 }
@@ -82,15 +88,15 @@ TEST_F(Summary, NoPeriodClearsEarlierIncomes)
         period(y, m);
         EXPECT_EQ(caption(2), QStringLiteral("每月需收入 0"));
         EXPECT_EQ(caption(3), QStringLiteral("每天需收入 0"));
-        EXPECT_EQ(summary->成本總計(2)->tag(), QString());
+        EXPECT_EQ(monthlyIncome(), QString());
     }
 }
 
-TEST_F(Summary, AZeroTotalGivesAZeroMonthlyTagAndNoDailyIncome)
+TEST_F(Summary, AZeroTotalGivesAZeroMonthlyIncomeAndNoDailyIncome)
 {
     publish(0, 0);
     period(QStringLiteral("1年"), QStringLiteral("月"));
-    EXPECT_EQ(summary->成本總計(2)->tag(), QStringLiteral("0"));
+    EXPECT_EQ(monthlyIncome(), QStringLiteral("0"));
     EXPECT_EQ(caption(3), QStringLiteral("每天需收入 0"));
 }
 
@@ -131,6 +137,7 @@ TEST_F(Summary, ChoosingAPeriodSwitchesTheTimerOn)
     EXPECT_EQ(summary->回收期限(1)->lineCount(), 13);
     EXPECT_EQ(summary->回收期限(1)->itemText(0), QStringLiteral("關閉"));
     summary->回收期限(1)->setListIndex(3);
+    EXPECT_EQ(window->document.value().回收月, QStringLiteral("3月"));
     EXPECT_TRUE(summary->總結合計.enabled());
     runTimers();
     EXPECT_FALSE(summary->總結合計.enabled());

@@ -1,4 +1,5 @@
 #include "BasicFixture.h"
+#include "TotalsCaptions.h"
 
 namespace {
 
@@ -168,6 +169,8 @@ TEST_F(Staff, NoStaffEmptiesTheStaffRowAndLeavesTheTotalsUntilTheirNextRun)
     EXPECT_EQ(cells(shell->包吃費, {1, 2}), (QStringList{"3000", "100"}));
     EXPECT_FALSE(basic->基本總計算.enabled());
     EXPECT_EQ(publishedTotal(), QStringLiteral("40000")) << "stale until the next run";
+    // The printed sheet takes the basic totals' texts from the document: the label's, stale too.
+    EXPECT_EQ(basicTotalsCaption(0, window->document.figures(), true), basic->基本共計(0)->caption());
     basic->基本總計算.switchOn();
     runTimers();
     EXPECT_EQ(publishedTotal(), QStringLiteral("0"));

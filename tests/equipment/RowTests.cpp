@@ -304,14 +304,16 @@ TEST_F(Rows, AWholeAnalysisShowsEveryCategorysRows)
     EXPECT_EQ(count(6), 1);
     for (int k = 0; k < 10; ++k)
         EXPECT_EQ(e->設備說明(k)->visible(), k == 0 || k == 6) << k;
-    EXPECT_EQ(row(0, 0), (QStringList{"電鑽", "1200", "2", "2400", "二手"}));
-    EXPECT_EQ(row(0, 1), (QStringList{"扳手", "200", "3", "600", ""}));
+    // The totals stand as the value was given them (none here) until the totals run.
+    EXPECT_EQ(row(0, 0), (QStringList{"電鑽", "1200", "2", "", "二手"}));
     EXPECT_EQ(e->列[0].勾選(0)->value(), 1);
     EXPECT_EQ(e->列[0].勾選(1)->value(), 0);
     EXPECT_TRUE(e->列[6].移除(0)->visible());
 
     s->表格排列();
     runTimers();
+    EXPECT_EQ(row(0, 0), (QStringList{"電鑽", "1200", "2", "2400", "二手"}));
+    EXPECT_EQ(row(0, 1), (QStringList{"扳手", "200", "3", "600", ""}));
     EXPECT_EQ(total(0), QStringLiteral("工具 2400"));
     EXPECT_EQ(total(6), QStringLiteral("照明 3600"));
     EXPECT_EQ(total(10), QStringLiteral("共計金額 6000"));

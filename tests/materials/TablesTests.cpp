@@ -272,13 +272,15 @@ TEST_F(Tables, AWholeAnalysisShowsBothTablesUnderTheirHeaders)
     ASSERT_EQ(count(1), 2);
     EXPECT_TRUE(headersShown(10, 5));
     EXPECT_TRUE(headersShown(20, 7));
-    EXPECT_EQ(row(0, 0), (QStringList{u("麵粉"), u("50"), u("10"), u("500"), u("中筋")}));
-    EXPECT_EQ(row(1, 0), (QStringList{u("豆漿"), u("8"), u("10"), u("80"), u("15"), u("70"), u("大杯")}));
+    // The totals and profits stand as the value was given them (none here) until the totals run.
+    EXPECT_EQ(row(1, 0), (QStringList{u("豆漿"), u("8"), u("10"), u(""), u("15"), u(""), u("大杯")}));
     EXPECT_EQ(m->商品勾選(0)->value(), 0);
     EXPECT_EQ(m->商品勾選(1)->value(), 1);
 
     s->表格排列二();
     runTimers();
+    EXPECT_EQ(row(0, 0), (QStringList{u("麵粉"), u("50"), u("10"), u("500"), u("中筋")}));
+    EXPECT_EQ(row(1, 0), (QStringList{u("豆漿"), u("8"), u("10"), u("80"), u("15"), u("70"), u("大杯")}));
     EXPECT_EQ(total(20)->caption(), u("材料金額 500"));
     EXPECT_EQ(total(22)->caption(), u("商品金額 500")); // the unticked row is left out
     EXPECT_EQ(total(26)->caption(), u("商品利潤 -500"));

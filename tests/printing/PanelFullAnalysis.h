@@ -15,14 +15,17 @@ protected:
         QTest::mouseRelease(start, Qt::LeftButton);
 
         shell->房租表格->show();
+        window->document.setBasicTableShown(BasicTable::Premises, true);
         setCells(BasicArray::基本租金, {"店面", "30000", "1000", "60000", "100000", "台北市中正路一段一號", "近捷運站",
                                         "02-23456789", "0912345678"});
         for (int k = 0; k <= 8; ++k)
             shell->基本勾選->at(k)->setValue(1);
         shell->水電表格->show();
+        window->document.setBasicTableShown(BasicTable::Utilities, true);
         setCells(BasicArray::使用電費, {"電費", "3000", "100", "夏季較高"});
         setCells(BasicArray::使用水費, {"水費", "600", "20", "二個月一期"});
         shell->員工表格->show();
+        window->document.setBasicTableShown(BasicTable::Staff, true);
         setCells(BasicArray::員工費用, {"員工", "28000", "2", "56000", "80", "", "56000", "1866", "兼職一名"});
         setCells(BasicArray::包吃費, {"", "4800", "160", "午晚餐"});
         setCells(BasicArray::包住費, {"", "9000", "300", "宿舍"});
@@ -43,6 +46,7 @@ protected:
         shell->預估金額->setTextValue("500000");
         shell->回收期限->at(0)->setTextValue("2年");
         shell->回收期限->at(1)->setTextValue("6月");
+        window->document.setPayback("2年", "6月"); // as the boxes' choice tells it
         runTimers();
     }
 

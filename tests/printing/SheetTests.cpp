@@ -1,4 +1,4 @@
-#include "FakeSheetSource.h"
+#include "FakeWindow.h"
 #include "RecordingSurface.h"
 #include "Sheet.h"
 #include "SheetDrawing.h"
@@ -82,9 +82,9 @@ QStringList expectedPremises(int x0, int y0, int lh, const QStringList& drawn, c
 }
 
 // A whole analysis on the window: some rows ticked, some not, every kind of cell filled.
-FakeSheetSource fullWindow()
+FakeWindow fullWindow()
 {
-    FakeSheetSource s;
+    FakeWindow s;
     s.show("房租表格").show("水電表格").show("員工表格");
     const QStringList labels{"項目", "每月租金", "押金", "地址", "電話", "備註", "每天", "轉讓費"};
     for (int i = 0; i < labels.size(); ++i)
@@ -166,9 +166,9 @@ struct Drawn {
     {
         return [this](const QString& t) { return static_cast<int>(measurer.widthTwips(t)); };
     }
-    void draw(const FakeSheetSource& source, const SheetOptions& options)
+    void draw(const FakeWindow& source, const SheetOptions& options)
     {
-        drawSheetBody(surface, measurer, source, options);
+        drawSheetBody(surface, measurer, source.analysis(), source.totals(), options);
     }
 };
 
@@ -211,7 +211,7 @@ TEST(SheetLineHeight, TableAndTextsOutsideIt)
 
 TEST(SheetLineHeight, MeasuringFollowsTheSizeOnlyWhenItIsANumber)
 {
-    FakeSheetSource source = fullWindow();
+    FakeWindow source = fullWindow();
     SheetOptions options = initialOptions();
     options.列印勾選[4] = true;
 
@@ -231,7 +231,7 @@ TEST(SheetLineHeight, MeasuringFollowsTheSizeOnlyWhenItIsANumber)
 
 TEST(SheetLineHeight, GapBetweenMaterialsAndGoodsTables)
 {
-    FakeSheetSource source;
+    FakeWindow source;
     SheetOptions options = initialOptions();
     options.列印勾選[3] = true;
     const struct {
@@ -333,7 +333,7 @@ TEST_F(SheetTableProcedure, RowsPast599AreCountedRuledAndEmpty)
 
 TEST(SheetEquipmentBlock, RowsPast599OverAllCategoriesAreCountedAndEmpty)
 {
-    FakeSheetSource source;
+    FakeWindow source;
     const QString prefixes[] = {"工具", "裝修", "電器", "桌椅", "宣傳", "文具", "照明", "機械", "清潔", "其他"};
     for (int k = 0; k < 10; ++k) {
         source.setCount("設備明細筆數", k, 61);
@@ -364,7 +364,7 @@ TEST(SheetEquipmentBlock, RowsPast599OverAllCategoriesAreCountedAndEmpty)
 
 TEST(SheetOverflow, SixteenBitPositionsSkipTheStepThatWouldPass32767)
 {
-    FakeSheetSource source = fullWindow();
+    FakeWindow source = fullWindow();
     SheetOptions options = initialOptions();
     options.文字大小 = "11";
 
@@ -401,7 +401,7 @@ struct BlockCase {
 
 class SheetBlocks : public ::testing::TestWithParam<BlockCase> {
 protected:
-    FakeSheetSource source = fullWindow();
+    FakeWindow source = fullWindow();
     SheetOptions options = initialOptions();
     Drawn d;
 
@@ -529,7 +529,7 @@ INSTANTIATE_TEST_SUITE_P(SizesAndFilter, SheetBlocks,
 
 TEST(SheetBasicBlock, PremisesBoxAtTheInitialAnchor)
 {
-    FakeSheetSource source = fullWindow();
+    FakeWindow source = fullWindow();
     source.show("水電表格", false).show("員工表格", false);
     SheetOptions options = initialOptions();
     options.列印勾選[1] = true;
@@ -558,7 +558,7 @@ TEST(SheetBasicBlock, WithoutPremisesTheTablesHangFromTheAnchor)
     options.anchorLeft[0] = L;
     options.anchorTop[0] = T;
 
-    FakeSheetSource source = fullWindow();
+    FakeWindow source = fullWindow();
     source.show("房租表格", false);
     Drawn all;
     all.draw(source, options);
@@ -599,7 +599,7 @@ TEST(SheetBasicBlock, DepositAndFeeLineKeepsTheTickedParts)
         {true, false, false, ""},
     };
     for (const auto& c : cases) {
-        FakeSheetSource source = fullWindow();
+        FakeWindow source = fullWindow();
         source.show("水電表格", false).show("員工表格", false);
         source.tick("基本勾選", 0, false).tick("基本勾選", 1, c.deposit).tick("基本勾選", 2, c.fee);
         SheetOptions options = initialOptions();
@@ -625,7 +625,7 @@ TEST(SheetBasicBlock, DepositAndFeeLineKeepsTheTickedParts)
 
 TEST(SheetSummaryBlock, EmptyTextsAndHalfTwipAnchors)
 {
-    FakeSheetSource source; // a fresh window: only the initial texts
+    FakeWindow source; // a fresh window: only the initial texts
     source.set("預估金額", "0").set("回收期限", 0, "年").set("回收期限", 1, "月");
     source.set("成本總計", 0, "共計投資金額：0")
         .set("成本總計", 2, "每月需收入：0")
@@ -651,7 +651,7 @@ TEST(SheetSummaryBlock, EmptyTextsAndHalfTwipAnchors)
 
 TEST(SheetEmptyTables, HeaderAloneBetweenTwoRulesAndTheTotalsBelowIt)
 {
-    FakeSheetSource source; // no rows anywhere, the totals labels as a fresh window has them
+    FakeWindow source; // no rows anywhere, the totals labels as a fresh window has them
     source.set("總結說明", 0, "工具 0").set("總結說明", 1, "裝修 0").set("總結說明", 20, "材料金額 0");
     const struct {
         int block;
@@ -682,7 +682,7 @@ TEST(SheetEmptyTables, HeaderAloneBetweenTwoRulesAndTheTotalsBelowIt)
 
 TEST(SheetBody, BlocksAreDrawnInOrderEachFromItsOwnAnchor)
 {
-    const FakeSheetSource source = fullWindow();
+    const FakeWindow source = fullWindow();
     QStringList alone;
     for (int block = 1; block <= 4; ++block) {
         SheetOptions options = initialOptions();
@@ -708,7 +708,7 @@ TEST(SheetBody, BlocksAreDrawnInOrderEachFromItsOwnAnchor)
 
 TEST(SheetBody, RefusedTextsLeaveEveryRuleInItsPlace)
 {
-    const FakeSheetSource source = fullWindow();
+    const FakeWindow source = fullWindow();
     SheetOptions options = initialOptions();
     for (int block = 1; block <= 4; ++block)
         options.列印勾選[block] = true;

@@ -215,8 +215,8 @@ TEST_F(SaveWindowTest, TextThatCannotBeStoredRefusesTheWholeSave)
     openWindow();
     startNew();
     // No editor lets such a text in; a cell that holds one anyway must not reach the file.
-    shell->基本租金->at(0)->setCaption(QStringLiteral("店面"));
-    shell->基本租金->at(6)->setCaption(QStringLiteral("近\"捷運"));
+    window->document.setBasicCell(BasicArray::基本租金, 0, QStringLiteral("店面"));
+    window->document.setBasicCell(BasicArray::基本租金, 6, QStringLiteral("近\"捷運"));
     openSaveWindow();
     saveUnder(QStringLiteral("E"));
     ASSERT_EQ(messages.texts.size(), 1);
