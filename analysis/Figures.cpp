@@ -58,11 +58,6 @@ QString goodsProfitText(const QString& purchase, const QString& selling, const Q
     return plainText((parseLenient(selling) - parseLenient(purchase)) * parseLenient(quantity));
 }
 
-QString addedTo(const QString& sum, const QString& amount)
-{
-    return plainText(parseLenient(sum) + parseLenient(amount));
-}
-
 RowFigures rowFigures(const CostRow& row, bool goods)
 {
     RowFigures f;

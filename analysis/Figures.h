@@ -17,8 +17,6 @@
 // purchase price) x quantity, each as its plain decimal text; a loss is negative.
 QString rowTotalText(const QString& price, const QString& quantity);
 QString goodsProfitText(const QString& purchase, const QString& selling, const QString& quantity);
-// A running sum kept as text: the sum's text plus the amount's text.
-QString addedTo(const QString& sum, const QString& amount);
 
 // A row's numbers as its table's sums add them.
 struct RowFigures {

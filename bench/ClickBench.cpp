@@ -118,4 +118,35 @@ void WheelStep(benchmark::State& state)
 }
 BENCHMARK(WheelStep)->Apply(rowCounts);
 
+// The keypad in a tools table of 50 rows while the lighting table below it holds the given rows:
+// the figures are the document's, so the click's work should not grow with the other table.
+void KeypadBesideAnotherTable(benchmark::State& state)
+{
+    const int other = int(state.range(0));
+    QByteArray file = fortyTools();
+    for (int i = 0; i < 40; ++i)
+        file += catalogueLine(QStringLiteral("照明設備"), i);
+    BenchWindow w(file);
+    w.addRows(0, 50);
+    w.addRows(6, other);
+    Label* quantity = w.e->列[0].數量(0);
+    int digit = 3;
+    PaintCounter counter;
+    long paints = 0;
+    for (auto _ : state) {
+        const long before = counter.paints;
+        BenchWindow::click(quantity);
+        BenchWindow::settle();
+        digit = digit == 3 ? 4 : 3;
+        w.key(digit);
+        w.key(keys::kConfirm);
+        BenchWindow::settle();
+        paints += counter.paints - before;
+    }
+    state.counters["paints"] = benchmark::Counter(double(paints), benchmark::Counter::kAvgIterations);
+    if (w.rows(0) != 50 || w.rows(6) != other || quantity->caption() != QString::number(digit))
+        state.SkipWithError("the keypad did not confirm in the tools table");
+}
+BENCHMARK(KeypadBesideAnotherTable)->Apply(rowCounts);
+
 } // namespace

@@ -25,14 +25,6 @@ int categoryOfWord(const QString& word)
     return -1;
 }
 
-int categoryOfPrefix(const QString& prefix)
-{
-    for (const Category& c : equipmentCategories())
-        if (c.prefix == prefix)
-            return c.k;
-    return -1;
-}
-
 QString rawMaterialsWord() { return QStringLiteral("製造材料"); }
 QString goodsWord() { return QStringLiteral("出售商品"); }
 QString premisesWord() { return QStringLiteral("房租"); }

@@ -19,8 +19,6 @@ const std::array<Category, kEquipmentCategoryCount>& equipmentCategories();
 // k of the equipment category whose word is exactly word, or -1.
 int categoryOfWord(const QString& word);
 
-// k of the equipment category whose prefix is exactly prefix, or -1.
-int categoryOfPrefix(const QString& prefix);
 
 QString rawMaterialsWord(); // 製造材料
 QString goodsWord();        // 出售商品

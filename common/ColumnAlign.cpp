@@ -3,6 +3,7 @@
 #include "Cp950.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -43,15 +44,6 @@ QString padded(const QString& text, int length, int byteWidth)
 }
 
 } // namespace
-
-std::vector<int> columnWidths(const QVector<QStringList>& rows) { return widthsOf(cellLengths(rows)); }
-
-QString padToBytes(const QString& text, int byteWidth)
-{
-    if (text.size() >= byteWidth)
-        return text;
-    return padded(text, cp950Length(text), byteWidth);
-}
 
 QStringList alignColumns(const QVector<QStringList>& rows, int paddedColumns)
 {

@@ -4,8 +4,6 @@
 #include <QStringList>
 #include <QVector>
 
-#include <vector>
-
 // Lines of a list whose columns line up in a fixed-pitch font where a Chinese character is two
 // ASCII widths: every padded cell is filled with spaces to one more byte than its column's widest
 // cell (header row included), counted in CP950 bytes, and the cells are joined with nothing
@@ -17,13 +15,7 @@
 
 inline constexpr int kMaxColumnWidth = 255;
 
-// Per column, the CP950 byte length of its widest cell, at most kMaxColumnWidth. A row shorter than
-// the others has empty cells in its missing columns.
-std::vector<int> columnWidths(const QVector<QStringList>& rows);
-
-// The text followed by spaces until it is byteWidth CP950 bytes long; unchanged when already as long.
-QString padToBytes(const QString& text, int byteWidth);
-
-// One line per row. The first paddedColumns columns are padded to their width plus one; the cells
+// One line per row. A column's width is the CP950 byte length of its widest cell, at most
+// kMaxColumnWidth; a row shorter than the others has empty cells in its missing columns. The first paddedColumns columns are padded to their width plus one; the cells
 // after them are left as they are. A negative paddedColumns pads every column.
 QStringList alignColumns(const QVector<QStringList>& rows, int paddedColumns = -1);

@@ -244,4 +244,3 @@ std::optional<bool> equipmentInclude(int k, const QString& value)
     return includeStrict(value);
 }
 
-QString includeFlag(const QString& value) { return includeText(includeLenient(value)); }

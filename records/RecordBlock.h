@@ -59,5 +59,3 @@ std::optional<bool> includeStrict(const QString& value);
 // Equipment category k: the tools and the decoration rows read leniently, the eight others
 // strictly.
 std::optional<bool> equipmentInclude(int k, const QString& value);
-// The row table's include flag for a saved value: "1" where the lenient rule ticks, else "0".
-QString includeFlag(const QString& value);

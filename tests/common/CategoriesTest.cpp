@@ -18,7 +18,6 @@ TEST(Categories, TableHoldsTheTenCategoriesInOrder)
         EXPECT_EQ(c.prefix, QString::fromUtf16(prefixes[k]));
         EXPECT_EQ(c.word, QString::fromUtf16(words[k]));
         EXPECT_EQ(categoryOfWord(c.word), k);
-        EXPECT_EQ(categoryOfPrefix(c.prefix), k);
     }
 }
 

@@ -17,7 +17,6 @@ TEST(ColumnAlign, CatalogueListPadsFourColumnsAndLeavesTheLastAsItIs)
         {QStringLiteral("名稱"), QStringLiteral("金額"), QStringLiteral("數量"), QStringLiteral("備註"),
          QStringLiteral("累積費用")},
     };
-    EXPECT_EQ(columnWidths(rows), (std::vector<int>{4, 4, 4, 4, 8}));
     const QStringList lines = alignColumns(rows, 4);
     const QStringList expected{
         QStringLiteral("電鑽 ") + "1500 " + "1" + spaces(4) + spaces(5) + "1500",
@@ -34,7 +33,6 @@ TEST(ColumnAlign, SiteListPadsEveryColumnOneMoreThanItsWidestCell)
         {QStringLiteral("店面"), "9000", "300"},
         {QStringLiteral("項目"), QStringLiteral("每月"), QStringLiteral("每天")},
     };
-    EXPECT_EQ(columnWidths(rows), (std::vector<int>{4, 5, 4}));
     const QStringList lines = alignColumns(rows);
     for (const QString& line : lines)
         EXPECT_EQ(cp950Length(line), 5 + 6 + 5) << line.toStdString();
@@ -50,7 +48,6 @@ TEST(ColumnAlign, ChineseAndAsciiLineUpByBytes)
         {QStringLiteral("名稱"), QStringLiteral("金額")},
     };
     const QStringList lines = alignColumns(rows);
-    EXPECT_EQ(columnWidths(rows)[0], 26);
     for (const QString& line : lines)
         EXPECT_EQ(cp950Length(line), 27 + 5);
     // The second column starts at the same byte offset on every line.
@@ -72,32 +69,11 @@ TEST(ColumnAlign, WidthHeldInOneByteNeverCutsOrWraps)
     const QString wide(300, u'x');
     const QString chinese = QStringLiteral("中").repeated(200); // 400 bytes
     const QVector<QStringList> rows{{wide, "1"}, {"short", "2"}, {chinese, "3"}, {QString(255, u'y'), "4"}};
-    EXPECT_EQ(columnWidths(rows), (std::vector<int>{255, 1}));
     const QStringList lines = alignColumns(rows);
     EXPECT_EQ(lines[0], wide + "1 ");
     EXPECT_EQ(lines[1], "short" + spaces(251) + "2 ");
     EXPECT_EQ(lines[2], chinese + "3 ");
     EXPECT_EQ(lines[3], QString(255, u'y') + " 4 ");
-}
-
-TEST(PadToBytes, FillsToTheByteWidthOnly)
-{
-    const struct {
-        QString text;
-        int width;
-        QString padded;
-    } cases[] = {
-        {QStringLiteral("中"), 5, QStringLiteral("中   ")},
-        {"ab", 5, "ab   "},
-        {QStringLiteral("中文字"), 5, QStringLiteral("中文字")},
-        {"", 3, "   "},
-        {"abc", 0, "abc"},
-        {"abc", -4, "abc"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(padToBytes(c.text, c.width), c.padded);
-    }
 }
 
 } // namespace

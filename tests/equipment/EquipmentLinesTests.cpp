@@ -54,7 +54,6 @@ TEST(EquipmentTotalsMath, BarPairsStartRightOfTheWiderLabelBefore)
 
     EXPECT_EQ(rowTotalText(QString(), QStringLiteral("3")), QStringLiteral("0"));
     EXPECT_EQ(rowTotalText(QStringLiteral("12.5"), QStringLiteral("3")), QStringLiteral("37.5"));
-    EXPECT_EQ(addedTo(QStringLiteral("2400"), QStringLiteral("350")), QStringLiteral("2750"));
     EXPECT_EQ(initialText(4), QStringLiteral("招牌 0"));
     EXPECT_EQ(resetText(4), QStringLiteral("宣傳：0"));
     EXPECT_EQ(totalsWord(9), QStringLiteral("其他 "));

@@ -158,18 +158,16 @@ TEST(IncludeRules, LenientAndStrictReadingsOfAnIncludeValue)
         const char* value;
         bool lenient;
         std::optional<bool> strict;
-        const char* flag;
     } cases[] = {
-        {"1", true, true, "1"},   {"0", false, false, "0"},          {"", false, std::nullopt, "0"},
-        {"1.0", true, true, "1"}, {"abc", false, std::nullopt, "0"}, {"1x", true, std::nullopt, "1"},
-        {" 1 ", true, true, "1"}, {"0.5", false, false, "0"},        {"1.5", true, true, "1"},
-        {"-1", true, true, "1"},  {".", false, std::nullopt, "0"},
+        {"1", true, true},   {"0", false, false},          {"", false, std::nullopt},
+        {"1.0", true, true}, {"abc", false, std::nullopt}, {"1x", true, std::nullopt},
+        {" 1 ", true, true}, {"0.5", false, false},        {"1.5", true, true},
+        {"-1", true, true},  {".", false, std::nullopt},
     };
     for (const auto& c : cases) {
         const QString v = QString::fromUtf8(c.value);
         EXPECT_EQ(includeLenient(v), c.lenient) << c.value;
         EXPECT_EQ(includeStrict(v), c.strict) << c.value;
-        EXPECT_EQ(includeFlag(v), QString::fromUtf8(c.flag)) << c.value;
         EXPECT_EQ(equipmentInclude(1, v), std::optional<bool>(c.lenient)) << c.value;
         EXPECT_EQ(equipmentInclude(2, v), c.strict) << c.value;
     }
