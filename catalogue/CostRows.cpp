@@ -1,15 +1,17 @@
 #include "CostRows.h"
 
+#include "RowGroups.h"
+
 namespace {
 
 // A new element first stands where the one of the row before it does. Far down a long table that
 // is out of sight, and showing it asks for no repaint of the table's top before the layout places
 // it; a record of many rows creates them all before anything is painted.
 template <class T>
-T* showElement(ControlArray<T>* array, int i)
+T* showElement(ControlArray<T>* array, const void* table, int i)
 {
     const bool fresh = !array->at(i);
-    T* e = array->load(i);
+    T* e = fresh ? array->load(i, rowGroup(array->parent(), table, i)) : array->at(i);
     if (fresh && i > 0)
         if (const T* before = array->at(i - 1))
             e->setTop(before->top());
@@ -22,9 +24,9 @@ T* showElement(ControlArray<T>* array, int i)
 void CostRowControls::create(int i) const
 {
     for (ControlArray<Label>* a : cells)
-        showElement(a, i);
-    showElement(include, i);
-    showElement(remove, i)->setCaption(QStringLiteral("╳"));
+        showElement(a, include, i);
+    showElement(include, include, i);
+    showElement(remove, include, i)->setCaption(QStringLiteral("╳"));
 }
 
 void CostRowControls::hide(int i) const

@@ -9,7 +9,8 @@
 
 // The row controls of one cost table. Row i is element i of every array: the cell labels, the
 // include box and the remove mark. Elements are created from the arrays' templates the first
-// time a row needs them and only hidden afterwards, to be reused.
+// time a row needs them, in the row's group of their panel (RowGroups.h), and only hidden
+// afterwards, to be reused.
 struct CostRowControls {
     std::vector<ControlArray<Label>*> cells;
     ControlArray<CheckBox>* include = nullptr;

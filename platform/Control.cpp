@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include "RowGroups.h"
 #include "Twips.h"
 
 #include <QEvent>
@@ -249,12 +250,28 @@ QPointF parentOrigin(const QWidget* self)
 {
     QPointF origin;
     for (const QWidget* p = self->parentWidget(); p; p = p->parentWidget()) {
+        if (dynamic_cast<const RowGroup*>(p))
+            continue;
         const auto* c = dynamic_cast<const Control*>(p);
         if (!c)
             break;
         origin += QPointF(c->left(), c->top());
     }
     return origin;
+}
+
+// Whether nothing of `r`, in the coordinates of `parent`, lies within the window.
+bool outsideTheWindow(const QWidget* parent, QRect r)
+{
+    for (const QWidget* p = parent; p; p = p->parentWidget()) {
+        r &= p->rect();
+        if (r.isEmpty())
+            return true;
+        if (p->isWindow())
+            break;
+        r.translate(p->pos());
+    }
+    return false;
 }
 
 int pixelAt(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
@@ -272,7 +289,19 @@ void Control::applyGeometry()
     const int ox = pixelAt(origin.x()), oy = pixelAt(origin.y());
     const int left = pixelAt(x) - ox, top = pixelAt(y) - oy;
     const int right = pixelAt(x + width_) - ox, bottom = pixelAt(y + height_) - oy;
-    self_->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+    const QRect to(left, top, std::max(0, right - left), std::max(0, bottom - top));
+    // A control that grows or shrinks out of sight asks for no repaint: it is painted when it
+    // comes into view. The width fitting of a long table resizes thousands of cells, most of them
+    // out of sight, and for each one that asks the toolkit goes through the siblings after it.
+    const bool unseen = to.size() != self_->size() && self_->isVisible() && self_->updatesEnabled()
+                        && !self_->isWindow() && outsideTheWindow(self_->parentWidget(), self_->geometry())
+                        && outsideTheWindow(self_->parentWidget(), to);
+    if (unseen)
+        self_->setAttribute(Qt::WA_UpdatesDisabled, true);
+    self_->setGeometry(to);
+    if (unseen)
+        self_->setAttribute(Qt::WA_UpdatesDisabled, false);
+    fitRowGroups(self_);
 
     // The controls inside round from where this one stands; a move by a fraction of a pixel
     // moves their edges with it.
@@ -280,11 +309,21 @@ void Control::applyGeometry()
     if (phase == placedPhase_)
         return;
     placedPhase_ = phase;
-    for (QObject* child : self_->children())
-        if (auto* w = qobject_cast<QWidget*>(child))
-            if (auto* c = dynamic_cast<Control*>(w))
-                c->applyGeometry();
+    applyChildGeometry(self_);
 }
+
+// The controls inside w, also those of the groups of rows inside it, which stand where w does.
+void Control::applyChildGeometry(QWidget* w)
+{
+    for (QObject* child : w->children()) {
+        if (auto* c = dynamic_cast<Control*>(child))
+            c->applyGeometry();
+        else if (auto* g = dynamic_cast<RowGroup*>(child))
+            applyChildGeometry(g);
+    }
+}
+
+bool outsideItsWindow(const QWidget* w) { return !w->isWindow() && outsideTheWindow(w->parentWidget(), w->geometry()); }
 
 void Control::setBackColor(const QColor& c)
 {

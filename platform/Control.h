@@ -174,6 +174,7 @@ protected:
 
 private:
     friend class ControlEvents;
+    static void applyChildGeometry(QWidget* w);
     void raiseDblClick();
     void raiseGotFocus();
     // Runs the control's own handler, or else the array's with the element's index; false when
@@ -206,6 +207,10 @@ private:
     using Control::setEnabled;                                                                                         \
     using Control::font;                                                                                               \
     using Control::setToolTip;
+
+// Whether nothing of the widget lies within its window: scrolled out of the work area or beyond
+// the window's edge.
+bool outsideItsWindow(const QWidget* w);
 
 // Twips of the pointer inside a widget.
 MouseArgs mouseArgsOf(const QPointF& posPixels, int buttons);

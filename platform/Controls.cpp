@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "RowGroups.h"
+
 #include "PictureStore.h"
 #include "Twips.h"
 
@@ -179,20 +181,6 @@ void readableByScreenReaders()
         return true;
     }();
     Q_UNUSED(installed);
-}
-
-// Whether nothing of the widget lies within its window: scrolled out of the work area or beyond
-// the window's edge.
-bool outsideItsWindow(const QWidget* w)
-{
-    QRect r = w->rect();
-    for (const QWidget* p = w; !p->isWindow() && p->parentWidget(); p = p->parentWidget()) {
-        r.translate(p->pos());
-        r &= p->parentWidget()->rect();
-        if (r.isEmpty())
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -1156,7 +1144,7 @@ bool Form::reachableByTab(QWidget* w) const
             return false;
     }
     // The control at the middle of that part is this one (or a part of it), not one over it.
-    const QWidget* top = childAt(seen.center());
+    const QWidget* top = widgetSeenAt(this, seen.center());
     return top && (top == w || w->isAncestorOf(top));
 }
 

@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "Fonts.h"
 #include "PictureStore.h"
+#include "RowGroups.h"
 #include "TextFilters.h"
 #include "Timer.h"
 
@@ -58,6 +59,29 @@ TEST_F(Surface, AControlReachingItsContainersEdgesMeetsThem)
         EXPECT_TRUE(table.QWidget::geometry().contains(panel.rect())) << "panel at " << top;
         EXPECT_EQ(table.QWidget::geometry().bottom(), panel.rect().bottom()) << "panel at " << top;
     }
+}
+
+// The rows of a long table stand in groups inside their panel; a control in one rounds its edges
+// from where the panel stands, as one beside the group does, also after the panel moved by a
+// fraction of a pixel, and the group grows with the panel.
+TEST_F(Surface, AControlInAGroupOfRowsStandsWhereItWouldInItsPanel)
+{
+    PictureBox outer(&form);
+    outer.place(120, 720, 9000, 9000);
+    PictureBox panel(&outer);
+    panel.place(0, 0, 6000, 3000);
+    const int table = 0;
+    Label beside(&panel);
+    Label grouped(rowGroup(&panel, &table, 70));
+    for (Label* l : {&beside, &grouped})
+        l->place(1082, 2187.5f, 1335, 225);
+    for (const float top : {1850.0f, 1855.0f, 1862.0f, 1870.0f}) {
+        panel.setTop(top);
+        EXPECT_EQ(grouped.mapTo(&form, QPoint(0, 0)), beside.mapTo(&form, QPoint(0, 0))) << "panel at " << top;
+        EXPECT_EQ(grouped.QWidget::size(), beside.QWidget::size()) << "panel at " << top;
+    }
+    panel.setHeight(8000);
+    EXPECT_EQ(grouped.parentWidget()->geometry(), panel.rect());
 }
 
 // Edges are rounded, not sizes: controls that meet in twips meet in pixels, and a control
