@@ -29,6 +29,15 @@ inline QByteArray catalogueLine(const QString& word, int i)
            + "\r\n";
 }
 
+// Forty tools, for tables whose neighbouring rows differ.
+inline QByteArray fortyTools()
+{
+    QByteArray file;
+    for (int i = 0; i < 40; ++i)
+        file += catalogueLine(QStringLiteral("工具用品"), i);
+    return file;
+}
+
 // One line of the record file: the fields quoted, the missing ones empty.
 inline QByteArray recordLine(QStringList fields)
 {

@@ -16,15 +16,8 @@ void rowCounts(benchmark::internal::Benchmark* b)
 }
 
 struct Table {
-    explicit Table(int rows) : w(entries()) { w.addRows(0, rows); }
-    // Forty tools, the table's rows taken from them in turn.
-    static QByteArray entries()
-    {
-        QByteArray file;
-        for (int i = 0; i < 40; ++i)
-            file += catalogueLine(QStringLiteral("工具用品"), i);
-        return file;
-    }
+    // The table's rows taken from forty tools in turn.
+    explicit Table(int rows) : w(fortyTools()) { w.addRows(0, rows); }
     // Times one click: `act` and what follows it; `undo`, untimed, brings the table back.
     template <typename Act, typename Undo>
     void measure(benchmark::State& state, int rows, Act act, Undo undo)
@@ -130,7 +123,7 @@ BENCHMARK(WheelStep)->Apply(rowCounts);
 void KeypadBesideAnotherTable(benchmark::State& state)
 {
     const int other = int(state.range(0));
-    QByteArray file = Table::entries();
+    QByteArray file = fortyTools();
     for (int i = 0; i < 40; ++i)
         file += catalogueLine(QStringLiteral("照明設備"), i);
     BenchWindow w(file);

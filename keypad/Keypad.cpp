@@ -8,6 +8,7 @@
 #include "LayoutServices.h"
 #include "MaterialsPort.h"
 #include "Numbers.h"
+#include "PictureStore.h"
 #include "Pictures.h"
 #include "ShellCalls.h"
 #include "TargetCodes.h"
@@ -287,6 +288,8 @@ Keypad::Keypad(const Ports& ports) : 數字框(new PictureBox(ports.window.限�
 void Keypad::build()
 {
     const QString face = QStringLiteral("數字框圖");
+    // Decoded while the rest of the window is built, not at the first click on a cell.
+    decodeInBackground({pictures::kKeypad});
     if (p_.window.圖庫)
         p_.window.圖庫->addFile(face, pictures::kKeypad);
     數字框->setPictureFile(pictures::kKeypad);

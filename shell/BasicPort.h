@@ -5,11 +5,11 @@
 
 #include <functional>
 
-// Filled by basic: the basic frame, its table cells as the keypad, the records and printing read
-// them, and the category registry every catalogue area writes to.
+// Filled by basic: the basic frame, its table cells that the keypad edits and stands under, the
+// frames the record load opens, and the category registry every catalogue area writes to.
 struct BasicPort {
     PictureBox* 基本開銷 = nullptr;
-    ControlArray<Label>* 基本共計 = nullptr; // (0) Tag is the monthly total, read by the summary
+    ControlArray<Label>* 基本共計 = nullptr; // (0) the monthly, (1) the daily total
     std::function<void()> 基本表格排列;
     // Lists a category word in the registry before its catalogue line is written.
     std::function<void(const QString& word)> 增加種類;
@@ -30,7 +30,7 @@ struct BasicPort {
     PictureBox* 水電表格 = nullptr;
     PictureBox* 員工表格 = nullptr;
     TextBox* 修改基本 = nullptr;
-    // What the record load resets and printing reads of the panels' inputs.
+    // The premises panel's captions and inputs, and the set-up buttons the record load hides.
     ControlArray<Label>* 說明項目A = nullptr;
     PictureBox* 門面地址 = nullptr;
     ControlArray<OptionButton>* 收租方式 = nullptr;

@@ -29,7 +29,7 @@ struct EquipmentPort {
     // table k, element i showing row i.
     int 設備明細筆數[10] = {};
 
-    // The totals labels 0..11, read by the summary; the headers 0..4; the totals bar (0) in 設備類
+    // The totals labels 0..11; the headers 0..4; the totals bar (0) in 設備類
     // and its right end 結束寬(0); the caption pictures 0..9 beside the catalogue lists, whose
     // pictures are 清單圖暗(k) and 清單圖亮(k) in 圖庫. The materials frame has arrays of the same
     // names of its own (MaterialsPort::materials).

@@ -19,7 +19,7 @@ struct MaterialsPort {
     // The materials frame's arrays that share their names with the equipment's, at the indexes
     // the window gives them: the headers 開頭說明(10..14) of the materials table and (20..26) of
     // the goods table, whose first one's visibility says that its table has rows; the totals
-    // labels 總結說明(20..26), of which (24) is the combined amount the summary reads; the totals
+    // labels 總結說明(20..26), of which (24) is the combined amount; the totals
     // bar 共計框(1) in 材料類 and its right end 結束寬(1); the list captions 清單說明(10) and (11).
     struct Arrays {
         ControlArray<Label>* 開頭說明 = nullptr;
@@ -49,7 +49,7 @@ struct MaterialsPort {
     // goods tables, element i showing row i.
     int 材料明細筆數 = 0;
     int 商品明細筆數 = 0;
-    // What the records and printing read besides: the name cells and the note editor.
+    // The name cells and the note editor.
     ControlArray<Label>* 材料名稱 = nullptr;
     ControlArray<Label>* 商品名稱 = nullptr;
     TextBox* 修改材料 = nullptr;

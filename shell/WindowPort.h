@@ -20,7 +20,7 @@ struct WindowPort {
     Image* 離開 = nullptr;
     PictureStore* 圖庫 = nullptr;
     PictureBox* 總計框 = nullptr; // the summary bar
-    // What the record save and load read and set of the summary bar, and the save image whose
+    // What the record load sets of the summary bar, and the save image whose
     // mouse events open the save window.
     TextBox* 預估金額 = nullptr;
     ControlArray<ComboBox>* 回收期限 = nullptr;
