@@ -1129,10 +1129,13 @@ void Form::scrollTop(Control& child, float top)
     child.setTop(top);
 }
 
-bool Form::reachableByTab(QWidget* w) const
+bool Form::takesTab(const QWidget* w)
 {
-    if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisible() || !w->isEnabled() || w->isWindow())
-        return false;
+    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() && w->isEnabled() && !w->isWindow();
+}
+
+bool Form::seenInWindow(const QWidget* w) const
+{
     // What of it lies within every control around it and the window.
     QRect seen = w->rect();
     for (const QWidget* p = w; p != this; p = p->parentWidget()) {
@@ -1167,19 +1170,27 @@ bool Form::focusNextPrevChild(bool next)
     };
     std::vector<Stop> stops;
     for (QWidget* w : scope->findChildren<QWidget*>())
-        if (reachableByTab(w))
+        if (takesTab(w))
             stops.push_back({w->mapTo(this, QPoint(0, 0)), w});
-    if (stops.empty())
-        return false;
     std::stable_sort(stops.begin(), stops.end(), [](const Stop& a, const Stop& b) {
         return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() < b.at.x();
     });
+    // Whether a control is seen costs a search of the window at its place, so it is asked only of
+    // the stops walked past, not of every include box of a long table.
     const auto here = std::find_if(stops.begin(), stops.end(), [current](const Stop& s) { return s.w == current; });
     const long n = static_cast<long>(stops.size());
-    long i = here == stops.end() ? (next ? -1 : n) : static_cast<long>(here - stops.begin());
-    i = ((next ? i + 1 : i - 1) % n + n) % n;
-    stops[static_cast<size_t>(i)].w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    return true;
+    const bool fromCurrent = here != stops.end() && seenInWindow(current);
+    long i = fromCurrent ? static_cast<long>(here - stops.begin()) : (next ? -1 : n);
+    for (long walked = 0; walked < n; ++walked) {
+        i = ((next ? i + 1 : i - 1) % n + n) % n;
+        QWidget* w = stops[static_cast<size_t>(i)].w;
+        // Back where it started, the current control is the only one seen.
+        if (w == current ? fromCurrent : seenInWindow(w)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Form::resizeEvent(QResizeEvent* event)

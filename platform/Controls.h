@@ -354,9 +354,10 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    // Whether the user can see `w` and reach it by Tab: shown, enabled, within the window and
-    // not covered by another control.
-    bool reachableByTab(QWidget* w) const;
+    // Whether `w` takes the keyboard by Tab at all: shown and enabled.
+    static bool takesTab(const QWidget* w);
+    // Whether the user can see `w`: within the window and not covered by another control.
+    bool seenInWindow(const QWidget* w) const;
     bool readingOrder_ = false;
     std::vector<QPointer<QWidget>> tabPanels_;
     void mouseMoveEvent(QMouseEvent* event) override;
