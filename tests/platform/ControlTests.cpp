@@ -3,6 +3,7 @@
 #include "Fonts.h"
 #include "PictureStore.h"
 #include "RowGroups.h"
+#include "ShownTogether.h"
 #include "TextFilters.h"
 #include "Timer.h"
 
@@ -22,7 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -87,6 +90,47 @@ TEST_F(Surface, AControlInAGroupOfRowsStandsWhereItWouldInItsPanel)
         EXPECT_EQ(grouped.parentWidget()->pos(), QPoint(0, 0));
         EXPECT_TRUE(grouped.parentWidget()->rect().contains(panel.rect())) << "panel " << height << " high";
     }
+}
+
+// The controls made inside panels kept hidden meanwhile, and any other control shown at the same
+// time, are painted once the panels show again.
+TEST_F(Surface, ControlsShownTogetherArePaintedWhenTheirPanelsShowAgain)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    PictureBox panel(&form);
+    panel.place(0, 0, 6000, 3000);
+    panel.show();
+    Label beside(&form);
+    beside.place(6600, 0, 1500, 225);
+    QApplication::processEvents();
+    std::vector<std::unique_ptr<Label>> cells;
+    {
+        const ShownTogether batch({&panel});
+        EXPECT_FALSE(panel.isVisible());
+        for (int i = 0; i < 3; ++i) {
+            cells.push_back(std::make_unique<Label>(&panel));
+            cells.back()->place(0, 300.0f * float(i), 1500, 225);
+            cells.back()->setCaption(QString::number(i));
+            cells.back()->show();
+        }
+        beside.show();
+    }
+    EXPECT_TRUE(panel.isVisible());
+    struct Painted : QObject {
+        std::set<const QObject*> seen;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                seen.insert(o);
+            return false;
+        }
+    } painted;
+    qApp->installEventFilter(&painted);
+    QApplication::processEvents();
+    qApp->removeEventFilter(&painted);
+    for (const auto& cell : cells)
+        EXPECT_TRUE(painted.seen.count(cell.get())) << cell->caption().toStdString();
+    EXPECT_TRUE(painted.seen.count(&beside));
 }
 
 // Edges are rounded, not sizes: controls that meet in twips meet in pixels, and a control
