@@ -18,12 +18,15 @@ public:
     explicit PanelGroups(QWidget* panel) : QObject(panel), panel_(panel) {}
     ~PanelGroups() override;
 
+    const std::map<std::pair<const void*, int>, QPointer<RowGroup>>& groups() const { return groups_; }
+
     QWidget* at(const void* table, int block)
     {
-        RowGroup*& g = groups_[{table, block}];
+        QPointer<RowGroup>& g = groups_[{table, block}];
         if (!g) {
             g = new RowGroup(panel_);
-            standOverLast(g);
+            fitRowGroups(panel_);
+            standOverLast(g.data());
             last_ = g;
         }
         return g;
@@ -44,7 +47,7 @@ private:
     }
 
     QWidget* panel_;
-    std::map<std::pair<const void*, int>, RowGroup*> groups_;
+    std::map<std::pair<const void*, int>, QPointer<RowGroup>> groups_;
     QPointer<RowGroup> last_;
 };
 
@@ -65,7 +68,6 @@ RowGroup::RowGroup(QWidget* panel) : QWidget(panel)
     // It grows with its panel and draws nothing: a grown group has only its new strip to paint,
     // as the panel has, not every row shown in it.
     setAttribute(Qt::WA_StaticContents);
-    fitRowGroups(panel);
     show();
 }
 
@@ -166,7 +168,12 @@ void fit(RowGroup* g, const QWidget* panel)
 
 void fitRowGroups(QWidget* panel)
 {
-    for (QObject* child : panel->children())
-        if (auto* g = dynamic_cast<RowGroup*>(child))
-            fit(g, panel);
+    // Called for every control that is placed: most hold no groups.
+    const auto& panels = registry();
+    const auto it = panels.find(panel);
+    if (it == panels.end())
+        return;
+    for (const auto& [key, g] : it->second->groups())
+        if (g)
+            fit(g.data(), panel);
 }
