@@ -27,9 +27,20 @@ void FirstClicks(benchmark::State& state)
 {
     for (auto _ : state) {
         BenchWindow w(fortyTools());
-        w.addRows(0, 49);
+        // Each row added as a user adds it, its timers run before the next click: a batch of adds
+        // settled once leaves the frames a width that the first measured add would put right.
+        for (int i = 0; i < 49; ++i) {
+            w.pick(0, 1 + i % 40);
+            BenchWindow::settle();
+        }
         // The row added comes in view at the table's end, and is removed again between the two adds.
-        const auto add = [&] { w.pick(0); };
+        // The list's chosen line moves as far both times (line 9, chosen last, to 1, and back), so
+        // that the two adds repaint the same lines of the list.
+        int line = 1;
+        const auto add = [&] {
+            w.pick(0, line);
+            line = line == 1 ? 9 : 1;
+        };
         const auto removeAdded = [&] {
             BenchWindow::click(w.e->列[0].移除(49));
             BenchWindow::settle();

@@ -326,8 +326,6 @@ void Keypad::數字框位置()
     // A keypad opened afresh shows no key's look from its last use.
     if (!數字框->visible())
         數字框->clearDrawing();
-    數字框->show();
-    數字框->bringToFront();
     if (const ColumnView* v = viewOf(t->column)) {
         const int row = k.數字框列;
         std::vector<const Control*> down = v->topFrames(p_);
@@ -340,6 +338,10 @@ void Keypad::數字框位置()
         if (const auto left = sumOf(across, &Control::left))
             數字框->setLeft(*left);
     }
+    // Shown once it stands below the cell: shown first, it would be painted where it was last
+    // and that place painted again when it moves.
+    數字框->show();
+    數字框->bringToFront();
     ShellCalls::call(p_.layout.範圍調整);
 }
 

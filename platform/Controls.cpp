@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -466,6 +468,37 @@ void ListBox::focusInEvent(QFocusEvent* event)
     if (currentRow() != before)
         setCurrentRow(before);
     changing_ = false;
+}
+
+void ListBox::paintEvent(QPaintEvent* event)
+{
+    // A new chosen line asks to repaint the old one and the new one; the view would draw every
+    // line within the rectangle around the two, each with its text laid out again. The parts are
+    // painted one by one when no line stands in two of them, so that none is drawn twice.
+    const QRegion& region = event->region();
+    if (region.rectCount() < 2) {
+        QListWidget::paintEvent(event);
+        return;
+    }
+    std::vector<QRect> parts(region.begin(), region.end());
+    std::sort(parts.begin(), parts.end(), [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+    const auto rowAt = [this](int y) {
+        const QModelIndex index = indexAt(QPoint(0, y));
+        return index.isValid() ? index.row() : -1;
+    };
+    int lastRow = -1;
+    for (const QRect& part : parts) {
+        const int first = rowAt(part.top());
+        if (first < 0 || first <= lastRow || rowAt(part.bottom()) < 0) {
+            QListWidget::paintEvent(event);
+            return;
+        }
+        lastRow = rowAt(part.bottom());
+    }
+    for (const QRect& part : parts) {
+        QPaintEvent one(part);
+        QListWidget::paintEvent(&one);
+    }
 }
 
 void ListBox::clearLines()

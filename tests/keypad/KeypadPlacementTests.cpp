@@ -1,5 +1,9 @@
 #include "KeypadFixture.h"
 
+#include <QApplication>
+#include <QPaintEvent>
+#include <QRegion>
+
 namespace {
 
 using KeypadPlacement = KeypadTest;
@@ -80,6 +84,52 @@ TEST_F(KeypadPlacement, InFrontOfTheFrames)
     EXPECT_EQ(area->children().last(), keypad());
     const QPoint onKey5 = keypad()->geometry().topLeft() + QPoint(45, 45);
     EXPECT_EQ(area->childAt(onKey5), static_cast<QWidget*>(key(5)));
+}
+
+// Notes where the work area and what it holds are painted, the keypad itself left out.
+struct AreaPaints : QObject {
+    AreaPaints(QWidget* area, QWidget* keypad) : area_(area), keypad_(keypad) { qApp->installEventFilter(this); }
+    ~AreaPaints() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (w == keypad_ || keypad_->isAncestorOf(w) || (w != area_ && !area_->isAncestorOf(w)))
+            return false;
+        painted += static_cast<QPaintEvent*>(event)->region().translated(w->mapTo(area_, QPoint(0, 0)));
+        return false;
+    }
+    QWidget* area_;
+    QWidget* keypad_;
+    QRegion painted;
+};
+
+// Opened on another cell, the keypad appears there: nothing is painted where it stood before,
+// whether it was never open or closed elsewhere.
+TEST_F(KeypadPlacement, OpensWhereItIsNeededWithoutShowingWhereItStoodBefore)
+{
+    const struct {
+        const char* what;
+        int openedFirst;
+    } cases[] = {{"never open", -1}, {"closed on 31", 31}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.openedFirst >= 0) {
+            openOn(c.openedFirst);
+            type("=");
+        }
+        QApplication::processEvents();
+        const QRect before = keypad()->geometry();
+        AreaPaints paints(shell->限制範圍, keypad());
+        openOn(13);
+        QApplication::processEvents();
+        ASSERT_TRUE(keypad()->visible());
+        ASSERT_FALSE(keypad()->geometry().intersects(before));
+        EXPECT_FALSE(paints.painted.intersects(before)) << paints.painted.boundingRect().x() << ","
+                                                        << paints.painted.boundingRect().y();
+        type("=");
+    }
 }
 
 // What restacks the frames while the keypad is open leaves it over them, so a press on a key

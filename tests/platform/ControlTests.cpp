@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -319,6 +320,41 @@ TEST_F(Surface, ClickingTheCurrentListLineAgainRunsClick)
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, onB);
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(list.listIndex(), 1);
+}
+
+// Notes the lines the view draws.
+struct LinesDrawn : QStyledItemDelegate {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        rows.insert(index.row());
+        QStyledItemDelegate::paint(painter, option, index);
+    }
+    mutable std::set<int> rows;
+};
+
+TEST_F(Surface, ANewChosenLineRepaintsTheOldAndTheNewLineOnly)
+{
+    ListBox list(&form);
+    list.place(0, 0, 3000, 4500);
+    list.show();
+    for (int i = 0; i < 40; ++i)
+        list.addLine(QStringLiteral("品項%1").arg(i));
+    LinesDrawn drawn;
+    list.setItemDelegate(&drawn);
+    struct Case {
+        int from, to;
+        std::set<int> repainted;
+    };
+    for (const Case& c : {Case{9, 1, {1, 9}}, Case{1, 12, {1, 12}}, Case{12, 13, {12, 13}}}) {
+        list.setListIndex(c.from);
+        QApplication::processEvents();
+        drawn.rows.clear();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(c.to)).center());
+        QApplication::processEvents();
+        EXPECT_EQ(drawn.rows, c.repainted) << c.from << " to " << c.to;
+        EXPECT_EQ(list.listIndex(), c.to);
+    }
+    list.setItemDelegate(nullptr);
 }
 
 TEST_F(Surface, AListShowsTheStartOfAnOverlongLineAndGivesItWhole)
