@@ -489,11 +489,12 @@ void ListBox::paintEvent(QPaintEvent* event)
     int lastRow = -1;
     for (const QRect& part : parts) {
         const int first = rowAt(part.top());
-        if (first < 0 || first <= lastRow || rowAt(part.bottom()) < 0) {
+        const int last = rowAt(part.bottom());
+        if (first < 0 || first <= lastRow || last < 0) {
             QListWidget::paintEvent(event);
             return;
         }
-        lastRow = rowAt(part.bottom());
+        lastRow = last;
     }
     for (const QRect& part : parts) {
         QPaintEvent one(part);

@@ -321,7 +321,8 @@ SheetTotals sheetTotalsOf(const AnalysisDocument& document)
     for (int i = 0; i < 2; ++i)
         t.基本共計[static_cast<size_t>(i)] = basicTotalsCaption(i, f, document.basicWorked());
     for (int i = 0; i < 12; ++i)
-        t.總結說明[static_cast<size_t>(i)] = equipmentTotalsCaption(i, f, document.tableLook(i < 10 ? i : 0));
+        t.總結說明[static_cast<size_t>(i)] =
+            equipmentTotalsCaption(i, f, isEquipmentTable(i) ? document.tableLook(i) : TotalsLook::Worked);
     for (int i = kFirstMaterialsTotal; i < kFirstMaterialsTotal + kMaterialsTotals; ++i) {
         const int table = i == 20 || i == 21 ? kMaterialsTable : kGoodsTable;
         t.總結說明[static_cast<size_t>(i)] = materialsBarCaption(i, f, document.tableLook(table));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ControlArray.h"
 #include "Controls.h"
 
 #include <functional>
