@@ -20,9 +20,8 @@ void drawDoubleBorder(PictureBox* panel)
 {
     const float w = panel->width();
     const float h = panel->height();
-    panel->clearDrawing();
-    panel->drawBox(0, 0, w - 15, h - 15, kOuterBorder);
-    panel->drawBox(15, 15, w - 30, h - 30, kInnerBorder);
+    panel->replaceDrawing({DrawStep{DrawStep::Box, 0, 0, w - 15, h - 15, kOuterBorder, {}, {}},
+                           DrawStep{DrawStep::Box, 15, 15, w - 30, h - 30, kInnerBorder, {}, {}}});
 }
 
 float bottomOf(const Control* frame, const Control* panel) { return frame->top() + panel->top() + panel->height(); }

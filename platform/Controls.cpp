@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QSignalBlocker>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QValidator>
 #include <QWheelEvent>
@@ -679,7 +680,23 @@ void PictureBox::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
     pictureFile_.clear();
+    opaquePicture_ = picture.isNull() || picture.hasAlphaChannel() ? QSize() : picture.deviceIndependentSize().toSize();
+    fitOpaque();
     update();
+}
+
+void PictureBox::fitOpaque()
+{
+    const bool covered = !opaquePicture_.isEmpty() && opaquePicture_.width() >= QWidget::width()
+                         && opaquePicture_.height() >= QWidget::height();
+    if (covered != testAttribute(Qt::WA_OpaquePaintEvent))
+        setAttribute(Qt::WA_OpaquePaintEvent, covered);
+}
+
+void PictureBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitOpaque();
 }
 
 void PictureBox::setBorder(bool on)
@@ -694,6 +711,14 @@ void PictureBox::setPictureFile(const QString& resourcePath)
 {
     picture_ = QPixmap();
     pictureFile_ = resourcePath;
+    // Read from the file's header, without decoding the picture.
+    QImageReader header(resourcePath);
+    const QImage::Format format = header.imageFormat();
+    const QPixelFormat pixels = QImage::toPixelFormat(format);
+    const bool opaque = format != QImage::Format_Invalid && pixels.colorModel() != QPixelFormat::Indexed
+                        && (pixels.alphaUsage() == QPixelFormat::IgnoresAlpha || pixels.alphaSize() == 0);
+    opaquePicture_ = opaque ? header.size() : QSize();
+    fitOpaque();
     update();
 }
 
@@ -719,6 +744,125 @@ void PictureBox::clearDrawing()
     steps_.clear();
     currentX = 0;
     currentY = 0;
+}
+
+namespace {
+
+// What a drawing step paints, in pixels: the sides of a box and a line along a row or a column as
+// thin strokes of its colour, a text or a slanted line as a block, the rectangle that holds it.
+struct Mark {
+    QRect rect;
+    QRgb color = 0;
+    const DrawStep* block = nullptr;
+};
+
+bool sameStep(const DrawStep& a, const DrawStep& b)
+{
+    return a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2 && a.color == b.color
+           && a.text == b.text && a.font == b.font;
+}
+
+void addMarks(const DrawStep& s, std::vector<Mark>& marks)
+{
+    const int x1 = twipsToPixels(s.x1), y1 = twipsToPixels(s.y1);
+    const int x2 = twipsToPixels(s.x2), y2 = twipsToPixels(s.y2);
+    const QRect span = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    const QRgb color = s.color.rgba();
+    switch (s.kind) {
+    case DrawStep::Box:
+        marks.push_back({QRect(span.left(), span.top(), span.width(), 1), color});
+        marks.push_back({QRect(span.left(), span.bottom(), span.width(), 1), color});
+        marks.push_back({QRect(span.left(), span.top(), 1, span.height()), color});
+        marks.push_back({QRect(span.right(), span.top(), 1, span.height()), color});
+        break;
+    case DrawStep::Line:
+        if (x1 == x2 || y1 == y2)
+            marks.push_back({span, color});
+        else
+            marks.push_back({span, color, &s});
+        break;
+    case DrawStep::Text: {
+        const QFontMetricsF fm(s.font);
+        const QRectF box = QRectF(x1, y1, fm.horizontalAdvance(s.text), fm.height())
+                               .united(fm.boundingRect(s.text).translated(x1, y1 + fm.ascent()));
+        marks.push_back({box.toAlignedRect().adjusted(-1, -1, 1, 1), color, &s});
+        break;
+    }
+    }
+}
+
+// The pixels of `marks` whose colour could depend on the order of the steps: where marks of
+// different colours, or blocks, overlap.
+QRegion overlapsOf(const std::vector<Mark>& marks)
+{
+    QRegion overlaps;
+    for (size_t i = 0; i < marks.size(); ++i)
+        for (size_t j = i + 1; j < marks.size(); ++j)
+            if ((marks[i].block || marks[j].block || marks[i].color != marks[j].color)
+                && marks[i].rect.intersects(marks[j].rect))
+                overlaps += marks[i].rect & marks[j].rect;
+    return overlaps;
+}
+
+} // namespace
+
+void PictureBox::replaceDrawing(std::vector<DrawStep> steps)
+{
+    currentX = 0;
+    currentY = 0;
+    if (steps_.size() + steps.size() > kStepsUpdatedOneByOne) {
+        clearDrawing();
+        for (const DrawStep& step : steps)
+            addStep(step);
+        return;
+    }
+    std::vector<Mark> before, after;
+    for (const DrawStep& s : steps_)
+        addMarks(s, before);
+    for (const DrawStep& s : steps)
+        addMarks(s, after);
+    // A pixel that no two marks share keeps its colour when it lies in the strokes of each colour
+    // both before and after, or in a block drawn the same both times.
+    QRegion changed = overlapsOf(before) + overlapsOf(after);
+    const auto blocksGone = [&changed](const std::vector<Mark>& from, const std::vector<Mark>& to) {
+        for (const Mark& m : from)
+            if (m.block && std::none_of(to.begin(), to.end(), [&m](const Mark& t) {
+                    return t.block && t.rect == m.rect && sameStep(*t.block, *m.block);
+                }))
+                changed += m.rect;
+    };
+    blocksGone(before, after);
+    blocksGone(after, before);
+    // Each colour's strokes of before and after, xored: what either has and the other has not.
+    std::vector<std::pair<QRgb, QRegion>> strokesBefore, strokesAfter;
+    const auto collect = [](const std::vector<Mark>& marks, std::vector<std::pair<QRgb, QRegion>>& by) {
+        for (const Mark& m : marks) {
+            if (m.block)
+                continue;
+            auto it = std::find_if(by.begin(), by.end(), [&m](const auto& c) { return c.first == m.color; });
+            if (it == by.end())
+                by.emplace_back(m.color, QRegion(m.rect));
+            else
+                it->second += m.rect;
+        }
+    };
+    collect(before, strokesBefore);
+    collect(after, strokesAfter);
+    for (const auto& [color, region] : strokesBefore) {
+        auto it = std::find_if(strokesAfter.begin(), strokesAfter.end(), [c = color](const auto& a) { return a.first == c; });
+        changed += it == strokesAfter.end() ? region : region.xored(it->second);
+    }
+    for (const auto& [color, region] : strokesAfter)
+        if (std::none_of(strokesBefore.begin(), strokesBefore.end(), [c = color](const auto& b) { return b.first == c; }))
+            changed += region;
+    steps_ = std::move(steps);
+    if (wholePending_)
+        return;
+    // A pixel to spare round each changed one, as when a step asks for its own part.
+    QRegion spared;
+    for (const QRect& r : changed)
+        spared += r.adjusted(-1, -1, 1, 1);
+    update(spared);
 }
 
 void PictureBox::addStep(const DrawStep& step)
@@ -777,6 +921,8 @@ void PictureBox::copyLookFrom(const Control& other)
     if (auto* o = dynamic_cast<const PictureBox*>(&other)) {
         picture_ = o->picture_;
         pictureFile_ = o->pictureFile_;
+        opaquePicture_ = o->opaquePicture_;
+        fitOpaque();
     }
 }
 
@@ -943,6 +1089,42 @@ ScrollBar::ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(
     setMinimum(0);
     setMaximum(0);
     connect(this, &QScrollBar::valueChanged, this, [this](int) { raiseChange(); });
+    shownMinimum_ = minimum();
+    shownMaximum_ = maximum();
+}
+
+void ScrollBar::sliderChange(SliderChange change)
+{
+    if (change != SliderRangeChange || !isVisible()) {
+        shownMinimum_ = minimum();
+        shownMaximum_ = maximum();
+        QScrollBar::sliderChange(change);
+        return;
+    }
+    // A new range moves and sizes the slider and may change how an arrow looks at an end; the
+    // groove stays as it was. The upright bar stands as tall as the window and its range changes
+    // with every row a table gains: repainted whole, it costs more than the rest of the add.
+    QStyleOptionSlider now;
+    initStyleOption(&now);
+    QStyleOptionSlider before = now;
+    before.minimum = shownMinimum_;
+    before.maximum = shownMaximum_;
+    shownMinimum_ = minimum();
+    shownMaximum_ = maximum();
+    // A bar with no range to scroll may be drawn without its slider, and a bar that comes and goes
+    // is drawn by the style in its own way.
+    if (before.minimum == before.maximum || now.minimum == now.maximum
+        || style()->styleHint(QStyle::SH_ScrollBar_Transient, &now, this)) {
+        QScrollBar::sliderChange(change);
+        return;
+    }
+    // The style may draw a part's edge a pixel beyond the rectangle it gives for it.
+    QRegion changed;
+    for (const QStyleOptionSlider* o : {&before, &now})
+        for (const QStyle::SubControl part :
+             {QStyle::SC_ScrollBarSlider, QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubLine})
+            changed += style()->subControlRect(QStyle::CC_ScrollBar, o, part, this).adjusted(-2, -2, 2, 2);
+    update(changed & rect());
 }
 
 // ------------------------------------------------------------------------------ onShownOrHidden

@@ -211,6 +211,10 @@ public:
     void setPictureFile(const QString& resourcePath);
     const QPixmap& picture() const;
     void clearDrawing();
+    // Puts `steps` in the place of the drawing, asking for the repaint of only the pixels where
+    // the two differ: a border drawn again round a grown frame repaints where its sides moved,
+    // not the whole height of the sides that stayed.
+    void replaceDrawing(std::vector<DrawStep> steps);
     void drawBox(float x1, float y1, float x2, float y2, const QColor& color);
     void drawLine(float x1, float y1, float x2, float y2, const QColor& color);
     // Writes one line of text at the current position in the drawing font and colour, then moves
@@ -229,8 +233,14 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A box that a picture without transparent pixels covers paints every pixel itself: what lies
+    // under it (the cells under the open keypad) need not be painted first.
+    void fitOpaque();
+    // The size of the picture when it has no transparent pixel, else empty.
+    QSize opaquePicture_;
     // Asks for the repaint of only what the step covers: a border is a few thin strips.
     void updateStep(const DrawStep& step);
     void addStep(const DrawStep& step);
@@ -312,6 +322,14 @@ public:
     void setValue(int v) { QScrollBar::setValue(v); }
     int max() const { return maximum(); }
     void setMax(int m) { setMaximum(m); }
+
+protected:
+    void sliderChange(SliderChange change) override;
+
+private:
+    // The range the bar was last asked to show.
+    int shownMinimum_ = 0;
+    int shownMaximum_ = 0;
 };
 
 // Runs `changed` after the control's own visibility flag changed, by whichever code showed or

@@ -14,6 +14,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
@@ -592,6 +593,195 @@ TEST_F(Surface, AGrownFrameShowsItsNewBorderAndNoTraceOfTheOld)
     shot = onScreen(form);
     EXPECT_EQ(shot.pixelColor(10 + 99, 10 + 50), blue);
     EXPECT_EQ(shot.pixelColor(10 + 199, 10 + 50), form.palette().color(QPalette::Window));
+}
+
+// Notes where a widget is painted.
+struct PaintedRegion : QObject {
+    explicit PaintedRegion(QWidget* watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion region;
+};
+
+// Where two pictures of the window differ, for a failure's message.
+std::string differences(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.format() != b.format())
+        return "sizes or formats differ";
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
+                first = QPoint(x, y);
+    return std::to_string(count) + " pixels, the first at " + std::to_string(first.x()) + "," + std::to_string(first.y());
+}
+
+// What the window shows when all of it is painted again, as after a change of its size: a
+// repaint() of the window leaves its opaque children as they were.
+QImage repaintedWhole(QWidget& window)
+{
+    const QSize size = window.size();
+    window.resize(size + QSize(1, 0));
+    QCoreApplication::processEvents();
+    window.resize(size);
+    return onScreen(window);
+}
+
+DrawStep boxStep(float x1, float y1, float x2, float y2, const QColor& color)
+{
+    return DrawStep{DrawStep::Box, x1, y1, x2, y2, color, {}, {}};
+}
+DrawStep lineStep(float x1, float y1, float x2, float y2, const QColor& color)
+{
+    return DrawStep{DrawStep::Line, x1, y1, x2, y2, color, {}, {}};
+}
+DrawStep textStep(float x, float y, const QString& text)
+{
+    return DrawStep{DrawStep::Text, x, y, 0, 0, Qt::black, text, QFont()};
+}
+
+// A drawing put in the place of another shows what a whole repaint shows, and where the two draw
+// the same it is not painted again.
+TEST_F(Surface, AReplacedDrawingRepaintsWhereItDiffersAndShowsAWholeRepaint)
+{
+    const QColor blue(0, 48, 166), light(128, 128, 255), red(255, 0, 0);
+    const auto border = [&](float height, const QColor& outer, const QColor& inner) {
+        return std::vector<DrawStep>{boxStep(0, 0, 2985, height - 15, outer), boxStep(15, 15, 2970, height - 30, inner)};
+    };
+    const struct {
+        const char* name;
+        std::vector<DrawStep> before, after;
+        std::vector<QPoint> untouched;
+    } cases[] = {
+        {"a border round a grown frame", border(1500, blue, light), border(3000, blue, light), {{0, 50}, {1, 50}, {100, 0}}},
+        {"a border round a shrunk frame", border(3000, blue, light), border(1500, blue, light), {{0, 50}, {198, 50}}},
+        {"the same border", border(1500, blue, light), border(1500, blue, light), {{0, 50}, {100, 99}}},
+        {"the colours exchanged", border(1500, blue, light), border(1500, light, blue), {}},
+        {"a line drawn under the box's side instead of over it",
+         {lineStep(0, 300, 2985, 300, red), boxStep(0, 0, 2985, 300, blue)},
+         {boxStep(0, 0, 2985, 300, blue), lineStep(0, 300, 2985, 300, red)},
+         {{0, 10}}},
+        {"a slanted line moved", {lineStep(0, 0, 1500, 1500, red)}, {lineStep(0, 15, 1500, 1515, red)}, {}},
+        {"one text changed, one kept",
+         {textStep(150, 150, QStringLiteral("12")), textStep(150, 1500, QStringLiteral("設備"))},
+         {textStep(150, 150, QStringLiteral("345")), textStep(150, 1500, QStringLiteral("設備"))},
+         {{14, 104}}},
+    };
+    PictureBox box(&form);
+    box.setBackColor(QColor(212, 255, 212));
+    box.place(150, 150, 3000, 4500);
+    box.show();
+    for (const auto& c : cases) {
+        box.replaceDrawing(c.before);
+        repaintedWhole(form);
+        PaintedRegion painted(&box);
+        box.replaceDrawing(c.after);
+        const QImage shot = onScreen(form);
+        const QRegion repainted = painted.region;
+        const QImage whole = repaintedWhole(form);
+        EXPECT_TRUE(shot == whole) << c.name << ": " << differences(shot, whole);
+        for (const QPoint& p : c.untouched)
+            EXPECT_FALSE(repainted.contains(p)) << c.name << ": " << p.x() << "," << p.y();
+        EXPECT_EQ(box.drawing().size(), c.after.size()) << c.name;
+    }
+}
+
+// A new range changes the slider and perhaps the arrows only; the rest of a bar as tall as the
+// window is not painted again, and the bar shows what a whole repaint shows.
+TEST_F(Surface, ANewRangeRepaintsTheBarsSliderAndArrowsOnly)
+{
+    const struct {
+        Qt::Orientation orientation;
+        int from, to, value;
+        bool grooveUntouched;
+    } cases[] = {
+        {Qt::Vertical, 40, 41, 0, true},
+        {Qt::Vertical, 40, 80, 20, true},
+        {Qt::Vertical, 40, 60, 40, true},
+        {Qt::Vertical, 3, 4, 2, false},
+        {Qt::Vertical, 0, 5, 0, false},
+        {Qt::Vertical, 5, 0, 0, false},
+        {Qt::Vertical, 10, 3, 5, false},
+        {Qt::Horizontal, 40, 41, 0, true},
+        {Qt::Horizontal, 20, 10, 10, true},
+    };
+    for (const auto& c : cases) {
+        ScrollBar bar(c.orientation, &form);
+        if (c.orientation == Qt::Vertical)
+            bar.place(7500, 0, 255, 4695);
+        else
+            bar.place(0, 4500, 4695, 255);
+        bar.show();
+        bar.setMax(c.from);
+        bar.setValue(c.value);
+        repaintedWhole(form);
+        PaintedRegion painted(&bar);
+        bar.setMax(c.to);
+        const QImage shot = onScreen(form);
+        const QRegion repainted = painted.region;
+        const std::string name = std::to_string(c.from) + " to " + std::to_string(c.to) + " at " + std::to_string(c.value);
+        const QImage whole = repaintedWhole(form);
+        EXPECT_TRUE(shot == whole) << name << ": " << differences(shot, whole);
+        const QPoint middle = bar.rect().center() + (c.orientation == Qt::Vertical ? QPoint(0, 100) : QPoint(100, 0));
+        if (c.grooveUntouched) {
+            EXPECT_FALSE(repainted.contains(middle)) << name;
+        }
+    }
+}
+
+// A picture without transparent pixels that covers its box hides what lies under the box, which is
+// then not painted when the box shows; any other picture lets it be painted.
+TEST_F(Surface, ABoxWhosePictureCoversItIsShownWithoutPaintingWhatItHides)
+{
+    QTemporaryDir dir;
+    const auto picture = [](QImage::Format format, int width, int height) {
+        QImage image(width, height, format);
+        image.fill(QColor(90, 60, 30, format == QImage::Format_ARGB32 ? 128 : 255));
+        return image;
+    };
+    const struct {
+        const char* name;
+        QImage picture;
+        bool fromFile;
+        bool hidesWhatIsUnder;
+    } cases[] = {
+        {"opaque, as large as the box", picture(QImage::Format_RGB32, 100, 60), false, true},
+        {"opaque, from a file", picture(QImage::Format_RGB32, 100, 60), true, true},
+        {"opaque, larger than the box", picture(QImage::Format_RGB32, 120, 80), false, true},
+        {"opaque, narrower than the box", picture(QImage::Format_RGB32, 90, 60), false, false},
+        {"half transparent", picture(QImage::Format_ARGB32, 100, 60), false, false},
+        {"half transparent, from a file", picture(QImage::Format_ARGB32, 100, 60), true, false},
+    };
+    Label under(&form);
+    under.setBackColor(Qt::white);
+    under.setCaption(QStringLiteral("123"));
+    under.place(300, 300, 900, 450);
+    under.show();
+    for (const auto& c : cases) {
+        PictureBox box(&form);
+        box.place(150, 150, 1500, 900);
+        if (c.fromFile) {
+            const QString path = dir.filePath(QStringLiteral("picture.png"));
+            ASSERT_TRUE(c.picture.save(path));
+            box.setPictureFile(path);
+        } else {
+            box.setPicture(QPixmap::fromImage(c.picture));
+        }
+        repaintedWhole(form);
+        PaintedRegion painted(&under);
+        box.show();
+        QCoreApplication::sendPostedEvents();
+        const QImage shot = onScreen(form);
+        const QRegion repainted = painted.region;
+        const QImage whole = repaintedWhole(form);
+        EXPECT_TRUE(shot == whole) << c.name << ": " << differences(shot, whole);
+        EXPECT_EQ(repainted.isEmpty(), c.hidesWhatIsUnder) << c.name;
+    }
 }
 
 // Every path by which text reaches a filtered box: typing, pasting and dropping.
