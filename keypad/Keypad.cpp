@@ -330,13 +330,14 @@ void Keypad::數字框位置()
         const int row = k.數字框列;
         std::vector<const Control*> down = v->topFrames(p_);
         down.push_back(elementOf(v->rowCell(p_, t->category), row));
-        if (const auto top = sumOf(down, &Control::top, v->gap))
-            數字框->setTop(*top);
         std::vector<const Control*> across = v->leftFrames(p_);
         across.push_back(v->header >= 0 ? elementOf(v->headers(p_), v->header)
                                         : elementOf(v->leftCell(p_, t->category), row));
-        if (const auto left = sumOf(across, &Control::left))
-            數字框->setLeft(*left);
+        // In one move: each placing of the keypad places its fourteen keys again.
+        const float top = sumOf(down, &Control::top, v->gap).value_or(數字框->top());
+        const float left = sumOf(across, &Control::left).value_or(數字框->left());
+        if (top != 數字框->top() || left != 數字框->left())
+            數字框->move(left, top);
     }
     // Shown once it stands below the cell: shown first, it would be painted where it was last
     // and that place painted again when it moves.

@@ -286,11 +286,20 @@ void Label::paintEvent(QPaintEvent*)
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
     const QColor ink = foreColor().isValid() ? foreColor() : palette().color(group, QPalette::WindowText);
     if (border_) {
-        // A plain box in the text's colour, one pixel wide.
+        // A plain box in the text's colour, one pixel wide. Filled side by side it shows the same
+        // pixels as its outline stroked, for a fraction of the work: the cells an open keypad
+        // covered are repainted by the dozen when it closes.
         const QRect r = rect();
-        p.setPen(ink);
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.x(), r.y(), r.width() - 1, r.height() - 1);
+        if (ink.alpha() == 255 && r.width() >= 2 && r.height() >= 2) {
+            p.fillRect(QRect(r.left(), r.top(), r.width(), 1), ink);
+            p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), ink);
+            p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), ink);
+            p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), ink);
+        } else {
+            p.setPen(ink);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.x(), r.y(), r.width() - 1, r.height() - 1);
+        }
     }
     if (caption_.isEmpty())
         return;

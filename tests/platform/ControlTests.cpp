@@ -39,6 +39,20 @@ struct Surface : ::testing::Test {
     QWidget form;
 };
 
+// Where two pictures of the window differ, for a failure's message.
+std::string differences(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.format() != b.format())
+        return "sizes or formats differ";
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
+                first = QPoint(x, y);
+    return std::to_string(count) + " pixels, the first at " + std::to_string(first.x()) + "," + std::to_string(first.y());
+}
+
 TEST_F(Surface, GeometryReadsBackExactlyAndPlacesAtRoundedPixels)
 {
     Label label(&form);
@@ -254,6 +268,36 @@ TEST_F(Surface, CaptionLinesStandOneFontHeightApart)
     };
     EXPECT_GT(inkIn(8), 40);
     EXPECT_EQ(inkIn(9), 0) << "the ninth line ran into the tenth";
+}
+
+// A bordered label's box is one pixel wide, in the text's colour, on each of its edges, and a
+// translucent colour is laid once on every pixel of it.
+TEST_F(Surface, ABorderedLabelsBoxLiesOnItsEdgesOnce)
+{
+    const QColor back(212, 255, 212);
+    const struct {
+        QColor ink;
+        int width, height;
+    } cases[] = {{Qt::black, 49, 15}, {QColor(0, 48, 166), 2, 2}, {Qt::black, 3, 2}, {QColor(0, 0, 0, 128), 49, 15}};
+    for (const auto& c : cases) {
+        Label label(&form);
+        label.setBackColor(back);
+        label.setForeColor(c.ink);
+        label.setBorder(true);
+        label.place(0, 0, 15.0f * float(c.width), 15.0f * float(c.height));
+        const QImage shot = label.grab().toImage();
+        QImage expected(shot.size(), shot.format());
+        expected.fill(back);
+        {
+            QPainter p(&expected);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            for (int y = 0; y < c.height; ++y)
+                for (int x = 0; x < c.width; ++x)
+                    if (x == 0 || y == 0 || x == c.width - 1 || y == c.height - 1)
+                        p.fillRect(QRect(x, y, 1, 1), c.ink);
+        }
+        EXPECT_TRUE(shot == expected) << c.width << "x" << c.height << " " << differences(shot, expected);
+    }
 }
 
 // Labels draw their captions themselves; a screen reader still reads each one as static text with
@@ -606,20 +650,6 @@ struct PaintedRegion : QObject {
     }
     QRegion region;
 };
-
-// Where two pictures of the window differ, for a failure's message.
-std::string differences(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.format() != b.format())
-        return "sizes or formats differ";
-    int count = 0;
-    QPoint first;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
-                first = QPoint(x, y);
-    return std::to_string(count) + " pixels, the first at " + std::to_string(first.x()) + "," + std::to_string(first.y());
-}
 
 // What the window shows when all of it is painted again, as after a change of its size: a
 // repaint() of the window leaves its opaque children as they were.
