@@ -1,6 +1,7 @@
 #include "Program.h"
 
 #include "Fonts.h"
+#include "Toolkit.h"
 
 #include <QLibraryInfo>
 #include <QLocale>
@@ -27,12 +28,7 @@ void startingHandler(QtMsgType type, const QMessageLogContext& context, const QS
 
 } // namespace
 
-Program::PixelDensity::PixelDensity()
-{
-    // The windows are measured in twips at 15 to the pixel; fonts must agree with that.
-    if (qEnvironmentVariableIsEmpty("QT_FONT_DPI"))
-        qputenv("QT_FONT_DPI", "96");
-}
+Program::Toolkit::Toolkit() { prepareToolkit(); }
 
 Program::DisplayCheck::DisplayCheck() { qtHandler = qInstallMessageHandler(startingHandler); }
 

@@ -7,7 +7,7 @@
 #include <QTranslator>
 #include <memory>
 
-// The program as it starts: the pixel density the twips assume, the application with the font
+// The program as it starts: what the toolkit reads of the environment (Toolkit.h), the application with the font
 // substitutions and Qt's own texts in Traditional Chinese, the real services, and the main
 // window of a folder, loaded.
 class Program {
@@ -20,9 +20,9 @@ public:
     int exec() { return QApplication::exec(); }
 
 private:
-    struct PixelDensity {
-        PixelDensity();
-    } density_;
+    struct Toolkit {
+        Toolkit();
+    } toolkit_;
     // While the application starts: no display to open a window on ends the program with a
     // message and status 1.
     struct DisplayCheck {

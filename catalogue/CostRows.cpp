@@ -6,13 +6,14 @@ namespace {
 
 // A new element first stands where the one of the row before it does. Far down a long table that
 // is out of sight, and showing it asks for no repaint of the table's top before the layout places
-// it; a record of many rows creates them all before anything is painted.
+// it; a record of many rows creates them all, in panels kept hidden, before anything is painted,
+// and there showing asks for nothing wherever the element stands.
 template <class T>
 T* showElement(ControlArray<T>* array, const void* table, int i)
 {
     const bool fresh = !array->at(i);
     T* e = fresh ? array->load(i, rowGroup(array->parent(), table, i)) : array->at(i);
-    if (fresh && i > 0)
+    if (fresh && i > 0 && e->parentWidget()->isVisible())
         if (const T* before = array->at(i - 1))
             e->setTop(before->top());
     e->show();

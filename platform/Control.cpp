@@ -147,8 +147,25 @@ private:
     QHash<const QObject*, Control*> controls_;
 };
 
+namespace {
+
+// Every control by its widget. Placing a control looks its parents up, and a long table places
+// tens of thousands of them: a look-up here costs a fraction of a cross-cast through the widget
+// classes.
+QHash<const QObject*, Control*>& controlsByWidget()
+{
+    // Never destroyed, like the shared event filter.
+    static auto* controls = new QHash<const QObject*, Control*>;
+    return *controls;
+}
+
+} // namespace
+
+Control* Control::of(const QObject* widget) { return controlsByWidget().value(widget); }
+
 Control::Control(QWidget* self, Events events) : self_(self)
 {
+    controlsByWidget().insert(self_, this);
     self_->setAttribute(Qt::WA_NoMousePropagation);
     self_->setMouseTracking(true);
     if (events == Events::Filtered)
@@ -157,6 +174,7 @@ Control::Control(QWidget* self, Events events) : self_(self)
 
 Control::~Control()
 {
+    controlsByWidget().remove(self_);
     ControlEvents& events = ControlEvents::shared();
     events.forget(self_);
     for (QObject* child : self_->children())
@@ -250,9 +268,9 @@ QPointF parentOrigin(const QWidget* self)
 {
     QPointF origin;
     for (const QWidget* p = self->parentWidget(); p; p = p->parentWidget()) {
-        if (dynamic_cast<const RowGroup*>(p))
+        if (isRowGroup(p))
             continue;
-        const auto* c = dynamic_cast<const Control*>(p);
+        const Control* c = Control::of(p);
         if (!c)
             break;
         origin += QPointF(c->left(), c->top());
@@ -316,10 +334,10 @@ void Control::applyGeometry()
 void Control::applyChildGeometry(QWidget* w)
 {
     for (QObject* child : w->children()) {
-        if (auto* c = dynamic_cast<Control*>(child))
+        if (Control* c = Control::of(child))
             c->applyGeometry();
-        else if (auto* g = dynamic_cast<RowGroup*>(child))
-            applyChildGeometry(g);
+        else if (isRowGroup(child))
+            applyChildGeometry(static_cast<QWidget*>(child));
     }
 }
 
@@ -396,7 +414,10 @@ void Control::copyLookFrom(const Control& other)
     foreColor_ = other.foreColor_;
     transparent_ = other.transparent_;
     applyFont(other.font());
-    self_->setToolTip(other.self_->toolTip());
+    // Telling a widget of its tool tip is an event through every filter; a new element of a
+    // table's array mostly has none, as its template.
+    if (self_->toolTip() != other.self_->toolTip())
+        self_->setToolTip(other.self_->toolTip());
     applyColors();
     applyGeometry();
 }

@@ -122,6 +122,8 @@ public:
     void setToolTip(const QString& text) { self_->setToolTip(text); }
 
     QWidget* widget() const { return self_; }
+    // The control that `widget` is, or nullptr when it is no control (a group of rows, a window).
+    static Control* of(const QObject* widget);
 
     // Copies what a new element of a control array takes from its template: size, Left, colours,
     // font, and the kind's own look.

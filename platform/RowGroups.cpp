@@ -85,7 +85,7 @@ QWidget* RowGroup::beneath(const QPoint& at) const
         QWidget* inner = w->childAt(inPanel - w->pos());
         if (inner)
             return inner;
-        if (!dynamic_cast<RowGroup*>(w))
+        if (!isRowGroup(w))
             return w;
     }
     return nullptr;
@@ -143,7 +143,8 @@ QWidget* rowGroup(QWidget* panel, const void* table, int row)
 QWidget* widgetSeenAt(const QWidget* top, const QPoint& at)
 {
     QWidget* w = top->childAt(at);
-    while (const auto* g = dynamic_cast<const RowGroup*>(w)) {
+    while (isRowGroup(w)) {
+        const auto* g = static_cast<const RowGroup*>(w);
         QWidget* under = g->beneath(g->mapFrom(top, at));
         w = under ? under : g->parentWidget();
     }

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <typeinfo>
+
 // The rows of a long table stand in groups of consecutive rows inside their panel, not side by
 // side in it: for every control that is shown, moved or asks for a repaint, the toolkit goes
 // through the siblings after it, which under one panel of ten thousand cells costs the square of
@@ -11,7 +13,7 @@
 // looks. The groups of a panel stand one over the other in the order they were made, where the
 // rows' own controls would stand: a control brought to the front afterwards (an editor opened
 // over a cell) stays over them.
-class RowGroup : public QWidget {
+class RowGroup final : public QWidget {
 public:
     static constexpr int kRows = 64;
 
@@ -29,6 +31,9 @@ protected:
 private:
     QPointer<QWidget> pressedOn_;
 };
+
+// Whether `object` is a group of rows. Asked for every control placed, so it costs no cross-cast.
+inline bool isRowGroup(const QObject* object) { return object && typeid(*object) == typeid(RowGroup); }
 
 // The widget the user sees at `at` (in the coordinates of `top`), as QWidget::childAt finds it but
 // looking through the groups of rows where no row control stands; nullptr when it is `top`.

@@ -10,9 +10,9 @@
 // rows of a long analysis), and shows them again at its end. A control shown inside a shown panel
 // makes the toolkit ask where the pointer is and, at the next repaint, work through every sibling
 // after it: thousands of rows cost the square of their number. Shown inside a hidden panel it
-// costs nothing, and the panel is shown and repainted once. Only the panels' own visibility
-// changes meanwhile, never a control's own flag (Control::visible); nothing else may show or hide
-// the panels themselves meanwhile. A panel holding the keyboard focus is left shown, since hiding
+// costs nothing, and the panel is shown, and its window repainted whole, once. Only the panels'
+// own visibility changes meanwhile, never a control's own flag (Control::visible); nothing else
+// may show or hide the panels themselves meanwhile. A panel holding the keyboard focus is left shown, since hiding
 // it would move the focus.
 class ShownTogether {
 public:
