@@ -27,6 +27,20 @@ InvestmentSummary::InvestmentSummary(const Ports& ports, AnalysisDocument& docum
     p_.window.儲存此格式 = 儲存此格式;
     p_.timers.總結合計 = &總結合計;
     總結合計.onTimer = [this] { runTotals(); };
+    QObject::connect(&document_, &AnalysisDocument::changed, 總計框, [this](const AnalysisChange& change) {
+        if (change.part == AnalysisPart::Whole)
+            showLoaded();
+    });
+}
+
+void InvestmentSummary::showLoaded()
+{
+    const Analysis& a = document_.value();
+    following_ = true;
+    預估金額->setTextValue(a.預估金額);
+    回收期限(0)->setTextValue(a.回收年);
+    回收期限(1)->setTextValue(a.回收月);
+    following_ = false;
 }
 
 void InvestmentSummary::build()
@@ -111,7 +125,10 @@ void InvestmentSummary::build()
 
 void InvestmentSummary::onEstimateChange()
 {
-    document_.setEstimate(預估金額->textValue());
+    // A loaded estimate is the document's already; other than the fresh window's, it opens the
+    // basic frame all the same.
+    if (!following_)
+        document_.setEstimate(預估金額->textValue());
     PictureBox* 基本開銷 = p_.basic.基本開銷;
     if (!基本開銷 || 基本開銷->visible())
         return;

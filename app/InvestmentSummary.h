@@ -12,7 +12,7 @@ struct BasicPort;
 
 // The summary bar: the user's estimate, the payback period, and the total investment with the
 // monthly and daily income needed to earn it back, shown by the timer 總結合計 from the document's
-// figures.
+// figures. The estimate and the period follow the document when it loads a whole analysis.
 class InvestmentSummary {
 public:
     // The ports it reaches.
@@ -35,7 +35,10 @@ private:
     void build();
     void runTotals();
     void onEstimateChange();
+    // Shows the estimate and the payback period of an analysis loaded whole.
+    void showLoaded();
 
     Ports p_;
     AnalysisDocument& document_;
+    bool following_ = false;
 };

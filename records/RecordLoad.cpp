@@ -83,11 +83,6 @@ void RecordLoad::openFrames(const Analysis& a)
         p_.materials.增加材料框->show();
 
     showAt(p_.window.總計框, p_.window.總計框->left(), 120);
-    // The estimate's own change handling opens the basic frame when the estimate is not the
-    // fresh window's.
-    p_.window.預估金額->setTextValue(a.預估金額);
-    p_.window.回收期限->at(0)->setTextValue(a.回收年);
-    p_.window.回收期限->at(1)->setTextValue(a.回收月);
 }
 
 void RecordLoad::arrange()
