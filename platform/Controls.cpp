@@ -281,6 +281,10 @@ void Label::fitToCaption()
 
 void Label::paintEvent(QPaintEvent*)
 {
+    // A clear label with no caption and no border, as a key over the keypad's face, shows nothing
+    // of its own.
+    if (caption_.isEmpty() && !border_ && (transparent() || !backColor().isValid()))
+        return;
     QPainter p(this);
     fillBackground(p);
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
