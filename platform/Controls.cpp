@@ -782,6 +782,18 @@ void PictureBox::resizeEvent(QResizeEvent* event)
     fitOpaque();
 }
 
+void PictureBox::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The picture is decoded here rather than in the paint that follows, so that the toolkit knows
+    // before that paint whether the box hides what lies under it.
+    if (!pictureFile_.isEmpty() && picture_.isNull()) {
+        const QPixmap& shown = picture();
+        opaquePicture_ = shown.isNull() || shown.hasAlphaChannel() ? QSize() : shown.deviceIndependentSize().toSize();
+        fitOpaque();
+    }
+}
+
 void PictureBox::setBorder(bool on)
 {
     border_ = on;
@@ -794,13 +806,8 @@ void PictureBox::setPictureFile(const QString& resourcePath)
 {
     picture_ = QPixmap();
     pictureFile_ = resourcePath;
-    // Read from the file's header, without decoding the picture.
-    QImageReader header(resourcePath);
-    const QImage::Format format = header.imageFormat();
-    const QPixelFormat pixels = QImage::toPixelFormat(format);
-    const bool opaque = format != QImage::Format_Invalid && pixels.colorModel() != QPixelFormat::Indexed
-                        && (pixels.alphaUsage() == QPixelFormat::IgnoresAlpha || pixels.alphaSize() == 0);
-    opaquePicture_ = opaque ? header.size() : QSize();
+    // Known once the picture is decoded, when the box shows.
+    opaquePicture_ = QSize();
     fitOpaque();
     update();
 }

@@ -238,6 +238,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // A box that a picture without transparent pixels covers paints every pixel itself: what lies

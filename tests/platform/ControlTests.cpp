@@ -829,7 +829,8 @@ TEST_F(Surface, ABoxWhosePictureCoversItIsShownWithoutPaintingWhatItHides)
         PictureBox box(&form);
         box.place(150, 150, 1500, 900);
         if (c.fromFile) {
-            const QString path = dir.filePath(QStringLiteral("picture.png"));
+            // Decoded pictures are kept by path: each case its own file.
+            const QString path = dir.filePath(QString::fromUtf8(c.name) + QStringLiteral(".png"));
             ASSERT_TRUE(c.picture.save(path));
             box.setPictureFile(path);
         } else {
