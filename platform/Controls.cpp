@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QValidator>
 #include <QWheelEvent>
 
@@ -279,8 +280,74 @@ void Label::fitToCaption()
     fittedFont_ = font();
 }
 
+// The caption laid out once: a cell painted again (the cells an open keypad covered, when it
+// closes) draws it without shaping it again. Placed in its area as the painter places one line of
+// text in a rectangle.
+struct Label::LaidOutCaption {
+    LaidOutCaption(const QString& caption, const QFont& f) : text(caption), font(f), layout(caption, f)
+    {
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        option.setAlignment(Qt::AlignLeft);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+        height = line.ascent() + line.descent();
+        width = line.naturalTextWidth();
+        advance = line.horizontalAdvance();
+        layout.endLayout();
+        indent = QFontMetrics(f).horizontalAdvance(QChar('x')) / 2;
+    }
+    // Whether the painter's own placing reads nothing more than this: no tab, carriage return or
+    // line separator it would replace, no space at either end it would measure apart.
+    static bool serves(const QString& caption)
+    {
+        if (caption.isEmpty() || caption.front().isSpace() || caption.back().isSpace())
+            return false;
+        return std::none_of(caption.begin(), caption.end(),
+                            [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x9c || c.category() == QChar::Separator_Line; });
+    }
+    void draw(QPainter& p, const QRectF& r, Qt::Alignment a) const
+    {
+        qreal top = 0, left = 0;
+        if (a & Qt::AlignBottom)
+            top = r.height() - height;
+        else if (a & Qt::AlignVCenter)
+            top = (r.height() - height) / 2;
+        if (a & Qt::AlignRight)
+            left = r.width() - width;
+        else if (a & Qt::AlignHCenter)
+            left = (r.width() - width) / 2;
+        const bool clip = !r.contains(QRectF(r.x() + left, r.y() + top, width, height));
+        if (clip) {
+            p.save();
+            p.setClipRect(r, Qt::IntersectClip);
+        }
+        left = 0;
+        if (a & Qt::AlignRight)
+            left = r.width() - advance;
+        else if (a & Qt::AlignHCenter)
+            left = (r.width() - advance) / 2;
+        layout.lineAt(0).draw(&p, QPointF(r.x() + left, r.y() + top));
+        if (clip)
+            p.restore();
+    }
+    QString text;
+    QFont font;
+    QTextLayout layout;
+    qreal height = 0, width = 0, advance = 0;
+    int indent = 0;
+};
+
 void Label::paintEvent(QPaintEvent*)
 {
+    // A clear label with no caption and no border, as a key over the keypad's face, shows nothing
+    // of its own.
+    if (caption_.isEmpty() && !border_ && (transparent() || !backColor().isValid()))
+        return;
     QPainter p(this);
     fillBackground(p);
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
@@ -307,10 +374,14 @@ void Label::paintEvent(QPaintEvent*)
     p.setFont(f);
     p.setPen(ink);
     if (!caption_.contains(QChar('\n'))) {
+        const bool laidOut = LaidOutCaption::serves(caption_) && !f.underline() && !f.strikeOut() && !f.overline();
+        // In the painter's font, which holds the resolution of the window it paints on.
+        if (laidOut && (!laidOut_ || laidOut_->text != caption_ || !(laidOut_->font == p.font())))
+            laidOut_ = std::make_shared<LaidOutCaption>(caption_, p.font());
         // A bordered caption stands half an x off the border on the sides it is aligned to.
         QRect area = inside();
         if (border_) {
-            const int indent = QFontMetrics(f).horizontalAdvance(QChar('x')) / 2;
+            const int indent = laidOut ? laidOut_->indent : QFontMetrics(f).horizontalAdvance(QChar('x')) / 2;
             if (alignment_ & Qt::AlignLeft)
                 area.setLeft(area.left() + indent);
             if (alignment_ & Qt::AlignRight)
@@ -320,7 +391,10 @@ void Label::paintEvent(QPaintEvent*)
             if (alignment_ & Qt::AlignBottom)
                 area.setBottom(area.bottom() - indent);
         }
-        p.drawText(area, int(alignment_) | Qt::TextForceLeftToRight, caption_);
+        if (laidOut)
+            laidOut_->draw(p, QRectF(area), alignment_);
+        else
+            p.drawText(area, int(alignment_) | Qt::TextForceLeftToRight, caption_);
         return;
     }
     // Lines of a caption stand one font height apart, without the font's extra leading, as the

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class PictureStore;
@@ -54,6 +55,9 @@ private:
     QRect inside() const { return rect().adjusted(frameWidth(), frameWidth(), -frameWidth(), -frameWidth()); }
     void fitToCaption();
     bool fitsCaption() const;
+    // A one-line caption laid out for the font it was painted in, kept for the next paint.
+    struct LaidOutCaption;
+    std::shared_ptr<LaidOutCaption> laidOut_;
     QString caption_;
     QFont font_;
     bool ownFont_ = false;

@@ -300,6 +300,39 @@ TEST_F(Surface, ABorderedLabelsBoxLiesOnItsEdgesOnce)
     }
 }
 
+// A label painted again after its caption, font or alignment changed shows what a label made with
+// them shows: nothing of the caption as it was last painted stays.
+TEST_F(Surface, ALabelPaintedAgainShowsItsNewCaptionFontAndAlignment)
+{
+    const struct {
+        const char* name;
+        std::function<void(Label&)> change;
+    } cases[] = {
+        {"caption", [](Label& l) { l.setCaption(QStringLiteral("34")); }},
+        {"caption with a space at its end", [](Label& l) { l.setCaption(QStringLiteral("品項 ")); }},
+        {"font", [](Label& l) { l.setFontFace(QStringLiteral("細明體"), 12, true); }},
+        {"alignment", [](Label& l) { l.setAlignment(Qt::AlignLeft | Qt::AlignVCenter); }},
+    };
+    const auto make = [this](Label& l) {
+        l.setParent(&form);
+        l.setBorder(true);
+        l.setFontFace(QStringLiteral("細明體"), 9, false);
+        l.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l.setCaption(QStringLiteral("12"));
+        l.place(150, 150, 900, 300);
+        l.show();
+    };
+    for (const auto& c : cases) {
+        Label painted(nullptr), fresh(nullptr);
+        make(painted);
+        make(fresh);
+        painted.grab();
+        c.change(painted);
+        c.change(fresh);
+        EXPECT_TRUE(painted.grab().toImage() == fresh.grab().toImage()) << c.name;
+    }
+}
+
 // Labels draw their captions themselves; a screen reader still reads each one as static text with
 // its caption, where it stands.
 TEST_F(Surface, AScreenReaderReadsALabelsCaptionWhereItStands)
