@@ -169,6 +169,30 @@ bool DecodedRecords::next(int fieldsPerRecord)
     return true;
 }
 
+DecodedLines::DecodedLines(const QByteArray& bytes) : text_(fromCp950(bytes)) {}
+
+bool DecodedLines::next(int most)
+{
+    fields_.clear();
+    open_ = false;
+    if (pos_ >= text_.size())
+        return false;
+    const QChar* data = text_.constData();
+    const auto [end, next] = lineIn(data, text_.size(), pos_);
+    qsizetype p = pos_;
+    while (p < end && static_cast<int>(fields_.size()) < most) {
+        const ScannedField field = scanField(data, p, end);
+        p = field.stop < end ? field.stop + 1 : end;
+        if (!field.closed) {
+            open_ = true;
+            break;
+        }
+        fields_.emplace_back(data + field.begin, field.end - field.begin);
+    }
+    pos_ = next;
+    return true;
+}
+
 std::vector<Record> FieldReader::readRecords(int fieldsPerRecord)
 {
     std::vector<Record> records;

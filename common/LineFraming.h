@@ -88,6 +88,27 @@ private:
     bool complete_ = true;
 };
 
+// The lines of a whole input, decoded from CP950 at once, each read field by field as a FieldReader
+// of that line alone reads it with nextField: the fields up to a quote left open, which ends them.
+// For a reader that keeps few of many lines: it makes no text of a field it does not keep.
+class DecodedLines {
+public:
+    explicit DecodedLines(const QByteArray& bytes);
+
+    // Takes the next line's fields, at most `most`; false at the end of the input.
+    bool next(int most);
+    // The fields of the line taken last, valid until the next call.
+    const std::vector<QStringView>& fields() const { return fields_; }
+    // Whether a field of that line, after those taken, left its quote open.
+    bool openQuote() const { return open_; }
+
+private:
+    QString text_;
+    qsizetype pos_ = 0;
+    std::vector<QStringView> fields_;
+    bool open_ = false;
+};
+
 // Builds one line. A text that would break the framing (a double quote in a text, a separator in a
 // bare field) or that CP950 cannot encode makes bytes() refuse the whole line. A line end inside a
 // text is written as it is: the consent marker's statement spans lines, and no reader takes that

@@ -87,10 +87,21 @@ QStringList namesInFile(const QByteArray& bytes)
 
 std::vector<記錄行> linesNamed(const QByteArray& bytes, const QString& name)
 {
+    // The lines lineOf takes as records, read from the file decoded once: the texts of a long
+    // analysis's fields, one by one, cost more than the rest of reading it.
     std::vector<記錄行> lines;
-    for (FileLine& line : splitRecordFile(bytes))
-        if (line.record && line.record->name == name)
-            lines.push_back(std::move(*line.record));
+    DecodedLines decoded(bytes);
+    while (decoded.next(kRecordFields + 1)) {
+        const std::vector<QStringView>& fields = decoded.fields();
+        if (decoded.openQuote() || fields.size() != static_cast<size_t>(kRecordFields) || fields[0] != name)
+            continue;
+        記錄行 record;
+        record.name = fields[0].toString();
+        record.marker = fields[1].toString();
+        for (int i = 0; i < kRecordValues; ++i)
+            record.values[static_cast<size_t>(i)] = fields[static_cast<size_t>(i) + 2].toString();
+        lines.push_back(std::move(record));
+    }
     return lines;
 }
 

@@ -96,8 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     FUZZ_CHECK(namesInFile(bytes) == names);
     FUZZ_CHECK(listedNames(bytes) == runs);
-    if (!names.isEmpty())
-        FUZZ_CHECK(linesNamed(bytes, names.first()) == named(lines, names.first()));
+    for (const QString& n : names)
+        FUZZ_CHECK(linesNamed(bytes, n) == named(lines, n));
 
     QString name = QStringLiteral("新分析");
     while (names.contains(name))

@@ -212,6 +212,19 @@ TEST(RecordReading, EachLineStartsAfreshSoADamagedLineShiftsNothing)
     EXPECT_EQ(listedNames(recordLines({"A,回收期限"}).chopped(2)), QStringList({"A"}));
 }
 
+// A lead byte with no second byte before a closing quote or a separator ends its field there, as
+// it does when the field alone is decoded: decoding the whole file first moves no field's end.
+TEST(RecordReading, AStrayLeadByteEndsItsFieldAsWhenTheFieldIsDecodedAlone)
+{
+    const QByteArray line = toCp950(QStringLiteral(R"("A","回收期限","9)")) + "\xA4" + "\",\xA4,"
+                            + toCp950(QStringLiteral(R"("月","","","","","","","")")) + "\r\n";
+    const std::vector<記錄行> a = linesNamed(line + recordLines({"B,回收期限,0,年,月"}), QStringLiteral("A"));
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].value(1), fromCp950(QByteArray("9\xA4")));
+    EXPECT_EQ(a[0].value(2), fromCp950(QByteArray("\xA4")));
+    EXPECT_EQ(a[0].value(3), QStringLiteral("月"));
+}
+
 // The lines of a file with each line end replaced: "\r" for CR-only files, "\n" for LF-only ones.
 QByteArray withLineEnds(const QStringList& csvLines, const QList<QByteArray>& ends)
 {
