@@ -695,6 +695,23 @@ QImage repaintedWhole(QWidget& window)
     return onScreen(window);
 }
 
+// What a change repaints of `watched`, and where the window then differs from a whole repaint
+// (empty when nowhere).
+struct Repainted {
+    QRegion region;
+    std::string stale;
+};
+Repainted repaintedBy(QWidget& window, QWidget& watched, const std::function<void()>& change)
+{
+    repaintedWhole(window);
+    PaintedRegion painted(&watched);
+    change();
+    const QImage shot = onScreen(window);
+    const QRegion region = painted.region;
+    const QImage whole = repaintedWhole(window);
+    return {region, shot == whole ? std::string() : differences(shot, whole)};
+}
+
 DrawStep boxStep(float x1, float y1, float x2, float y2, const QColor& color)
 {
     return DrawStep{DrawStep::Box, x1, y1, x2, y2, color, {}, {}};
@@ -741,15 +758,10 @@ TEST_F(Surface, AReplacedDrawingRepaintsWhereItDiffersAndShowsAWholeRepaint)
     box.show();
     for (const auto& c : cases) {
         box.replaceDrawing(c.before);
-        repaintedWhole(form);
-        PaintedRegion painted(&box);
-        box.replaceDrawing(c.after);
-        const QImage shot = onScreen(form);
-        const QRegion repainted = painted.region;
-        const QImage whole = repaintedWhole(form);
-        EXPECT_TRUE(shot == whole) << c.name << ": " << differences(shot, whole);
+        const Repainted r = repaintedBy(form, box, [&] { box.replaceDrawing(c.after); });
+        EXPECT_EQ(r.stale, "") << c.name;
         for (const QPoint& p : c.untouched)
-            EXPECT_FALSE(repainted.contains(p)) << c.name << ": " << p.x() << "," << p.y();
+            EXPECT_FALSE(r.region.contains(p)) << c.name << ": " << p.x() << "," << p.y();
         EXPECT_EQ(box.drawing().size(), c.after.size()) << c.name;
     }
 }
@@ -782,17 +794,12 @@ TEST_F(Surface, ANewRangeRepaintsTheBarsSliderAndArrowsOnly)
         bar.show();
         bar.setMax(c.from);
         bar.setValue(c.value);
-        repaintedWhole(form);
-        PaintedRegion painted(&bar);
-        bar.setMax(c.to);
-        const QImage shot = onScreen(form);
-        const QRegion repainted = painted.region;
+        const Repainted r = repaintedBy(form, bar, [&] { bar.setMax(c.to); });
         const std::string name = std::to_string(c.from) + " to " + std::to_string(c.to) + " at " + std::to_string(c.value);
-        const QImage whole = repaintedWhole(form);
-        EXPECT_TRUE(shot == whole) << name << ": " << differences(shot, whole);
+        EXPECT_EQ(r.stale, "") << name;
         const QPoint middle = bar.rect().center() + (c.orientation == Qt::Vertical ? QPoint(0, 100) : QPoint(100, 0));
         if (c.grooveUntouched) {
-            EXPECT_FALSE(repainted.contains(middle)) << name;
+            EXPECT_FALSE(r.region.contains(middle)) << name;
         }
     }
 }
@@ -836,15 +843,12 @@ TEST_F(Surface, ABoxWhosePictureCoversItIsShownWithoutPaintingWhatItHides)
         } else {
             box.setPicture(QPixmap::fromImage(c.picture));
         }
-        repaintedWhole(form);
-        PaintedRegion painted(&under);
-        box.show();
-        QCoreApplication::sendPostedEvents();
-        const QImage shot = onScreen(form);
-        const QRegion repainted = painted.region;
-        const QImage whole = repaintedWhole(form);
-        EXPECT_TRUE(shot == whole) << c.name << ": " << differences(shot, whole);
-        EXPECT_EQ(repainted.isEmpty(), c.hidesWhatIsUnder) << c.name;
+        const Repainted r = repaintedBy(form, under, [&] {
+            box.show();
+            QCoreApplication::sendPostedEvents();
+        });
+        EXPECT_EQ(r.stale, "") << c.name;
+        EXPECT_EQ(r.region.isEmpty(), c.hidesWhatIsUnder) << c.name;
     }
 }
 
