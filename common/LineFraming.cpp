@@ -169,9 +169,7 @@ bool DecodedRecords::next(int fieldsPerRecord)
     return true;
 }
 
-DecodedLines::DecodedLines(const QByteArray& bytes) : text_(fromCp950(bytes)) {}
-
-bool DecodedLines::next(int most)
+bool DecodedRecords::nextLine(int most)
 {
     fields_.clear();
     open_ = false;

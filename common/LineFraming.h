@@ -81,31 +81,17 @@ public:
     // False when that line held fewer fields than a record has.
     bool complete() const { return complete_; }
 
-private:
-    QString text_;
-    qsizetype pos_ = 0;
-    std::vector<QStringView> fields_;
-    bool complete_ = true;
-};
-
-// The lines of a whole input, decoded from CP950 at once, each read field by field as a FieldReader
-// of that line alone reads it with nextField: the fields up to a quote left open, which ends them.
-// For a reader that keeps few of many lines: it makes no text of a field it does not keep.
-class DecodedLines {
-public:
-    explicit DecodedLines(const QByteArray& bytes);
-
-    // Takes the next line's fields, at most `most`; false at the end of the input.
-    bool next(int most);
-    // The fields of the line taken last, valid until the next call.
-    const std::vector<QStringView>& fields() const { return fields_; }
-    // Whether a field of that line, after those taken, left its quote open.
+    // Takes the next line's fields as a FieldReader of that line alone reads them with nextField:
+    // at most `most`, and none after a quote left open, which openQuote() then tells; false at the
+    // end of the input. For a reader that keeps few of many lines, making no text of the rest.
+    bool nextLine(int most);
     bool openQuote() const { return open_; }
 
 private:
     QString text_;
     qsizetype pos_ = 0;
     std::vector<QStringView> fields_;
+    bool complete_ = true;
     bool open_ = false;
 };
 

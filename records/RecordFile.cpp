@@ -90,8 +90,8 @@ std::vector<記錄行> linesNamed(const QByteArray& bytes, const QString& name)
     // The lines lineOf takes as records, read from the file decoded once: the texts of a long
     // analysis's fields, one by one, cost more than the rest of reading it.
     std::vector<記錄行> lines;
-    DecodedLines decoded(bytes);
-    while (decoded.next(kRecordFields + 1)) {
+    DecodedRecords decoded(bytes);
+    while (decoded.nextLine(kRecordFields + 1)) {
         const std::vector<QStringView>& fields = decoded.fields();
         if (decoded.openQuote() || fields.size() != static_cast<size_t>(kRecordFields) || fields[0] != name)
             continue;
