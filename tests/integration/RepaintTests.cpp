@@ -1,5 +1,6 @@
 #include "Materials.h"
 #include "NewAnalysis.h"
+#include "PixelDifferences.h"
 
 #include <QScreen>
 #include <QWheelEvent>
@@ -16,13 +17,8 @@ void expectScreenUpToDate(QWidget* w, const char* step)
     const QImage shown = w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage fresh = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), fresh.size()) << step;
-    int differing = 0;
-    QPoint first;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            if (shown.pixel(x, y) != fresh.pixel(x, y) && differing++ == 0)
-                first = QPoint(x, y);
-    EXPECT_EQ(differing, 0) << step << ": first stale pixel at " << first.x() << "," << first.y();
+    const PixelDifferences d = pixelDifferences(shown, fresh);
+    EXPECT_EQ(d.count, 0) << step << ": first stale pixel at " << d.first.x() << "," << d.first.y();
 }
 
 // Rows added, removed, edited on the keypad and scrolled: after each click the screen shows what

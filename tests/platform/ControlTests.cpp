@@ -1,4 +1,5 @@
 #include "ControlArray.h"
+#include "PixelDifferences.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "PictureStore.h"
@@ -40,18 +41,7 @@ struct Surface : ::testing::Test {
 };
 
 // Where two pictures of the window differ, for a failure's message.
-std::string differences(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size() || a.format() != b.format())
-        return "sizes or formats differ";
-    int count = 0;
-    QPoint first;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
-                first = QPoint(x, y);
-    return std::to_string(count) + " pixels, the first at " + std::to_string(first.x()) + "," + std::to_string(first.y());
-}
+std::string differences(const QImage& a, const QImage& b) { return pixelDifferences(a, b).text(); }
 
 TEST_F(Surface, GeometryReadsBackExactlyAndPlacesAtRoundedPixels)
 {
