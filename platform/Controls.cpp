@@ -759,11 +759,21 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent), Control(this)
     setAttribute(Qt::WA_StaticContents);
 }
 
+namespace {
+
+// The size a picture covers with no pixel to see through, or empty.
+QSize opaqueSizeOf(const QPixmap& picture)
+{
+    return picture.isNull() || picture.hasAlphaChannel() ? QSize() : picture.deviceIndependentSize().toSize();
+}
+
+} // namespace
+
 void PictureBox::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
     pictureFile_.clear();
-    opaquePicture_ = picture.isNull() || picture.hasAlphaChannel() ? QSize() : picture.deviceIndependentSize().toSize();
+    opaquePicture_ = opaqueSizeOf(picture);
     fitOpaque();
     update();
 }
@@ -788,8 +798,7 @@ void PictureBox::showEvent(QShowEvent* event)
     // The picture is decoded here rather than in the paint that follows, so that the toolkit knows
     // before that paint whether the box hides what lies under it.
     if (!pictureFile_.isEmpty() && picture_.isNull()) {
-        const QPixmap& shown = picture();
-        opaquePicture_ = shown.isNull() || shown.hasAlphaChannel() ? QSize() : shown.deviceIndependentSize().toSize();
+        opaquePicture_ = opaqueSizeOf(picture());
         fitOpaque();
     }
 }
